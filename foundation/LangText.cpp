@@ -1,0 +1,3 @@
+#include "foundation/LangText.h"
+
+int LngIndex = 0;

@@ -1,0 +1,3 @@
+#include "foundation/TickClock.h"
+
+std::atomic<uint32_t> TickMs{0};

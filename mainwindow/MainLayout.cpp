@@ -1,0 +1,8 @@
+#include "mainwindow/TMainForm.h"
+
+void TMainForm::ApplyStartupVisibility() {}
+
+void TMainForm::UpdateCommandEnabling() {}
+
+void TMainForm::SetStatusPanel(int, const std::string&) {}
+

@@ -1,0 +1,23 @@
+#include "foundation/TickClock.h"
+#include "mainwindow/TMainForm.h"
+
+// One tick of the main loop. The communication service comes first so that everything after it
+// sees the port and link states of this tick.
+void TMainForm::Timer1Timer() {
+  ++TickCount;
+  TickMs.store(static_cast<uint32_t>(TickCount) * 50u, std::memory_order_relaxed);
+  if (!Initialised) return;
+  if (!firstTickDone_) {
+    firstTickDone_ = true;
+    // the input focus moves once to CheckBoxProgHned here
+  }
+  ComSequencer();
+  UpdateComMenu();
+  UpdateTabs();
+  ExpireMessageSlots();
+  ModelTick();
+  UpdateCommandEnabling();
+  FixRpmPulsuText();
+  SetStatusPanel(4, ConnectionLine);
+  if (PlayerState == 2) PlayerTick();
+}

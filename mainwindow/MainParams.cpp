@@ -1,0 +1,6 @@
+#include "mainwindow/TMainForm.h"
+
+void TMainForm::CheckParams() {}
+
+void TMainForm::SetDefaultParams() {}
+

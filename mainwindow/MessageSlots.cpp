@@ -1,0 +1,10 @@
+#include "mainwindow/TMainForm.h"
+
+void TMainForm::InitMessageSlots() {}
+
+void TMainForm::ExpireMessageSlots() {}
+
+void TMainForm::FreeMessageSlots() {}
+
+void TMainForm::UpdateCaption() {}
+

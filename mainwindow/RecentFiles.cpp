@@ -1,0 +1,4 @@
+#include "mainwindow/TMainForm.h"
+
+void TMainForm::UpdateHistoryMenu() {}
+

@@ -1,0 +1,3 @@
+#include "mainwindow/TFormAbout.h"
+
+TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent) { setObjectName("FormAbout"); }

@@ -1,0 +1,9 @@
+#pragma once
+// The About window.
+#include <QDialog>
+
+class TFormAbout : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TFormAbout(QWidget* parent = nullptr);
+};

@@ -1,0 +1,3 @@
+#include "mainwindow/TFormPatch.h"
+
+TFormPatch::TFormPatch(QWidget* parent) : QDialog(parent) { setObjectName("FormPatch"); }

@@ -1,0 +1,122 @@
+#pragma once
+// The main window. It holds the program's state (parameter image and its copies, the
+// communication object, the texts) and delegates the work to the classes of each concern; each
+// group of members below is implemented in the file named in its heading.
+#include <QMainWindow>
+#include <QTimer>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class QCloseEvent;
+
+class TMainForm : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TMainForm(QWidget* parent = nullptr);
+  ~TMainForm() override;
+
+  // ---- Life cycle (TMainForm.cpp) ----
+  void FormCreate();
+  void FormClose();
+  bool Closed() const { return closed_; }
+  // The command-line words after the program name; main() fills it before the window is made.
+  static inline std::vector<std::string> Arguments;
+
+  // ---- Main loop (MainLoop.cpp) ----
+  // One tick of the 55 ms timer; public so that tests tick by hand.
+  void Timer1Timer();
+  QTimer* Timer1 = nullptr;
+  int TickCount = 0;
+  uint8_t Initialised = 0;
+
+  // ---- Texts (LanguageTables.cpp) ----
+  std::array<std::string, 56> Msg;
+  std::array<std::string, 4> LangWork;
+  void ApplyLanguage();
+
+  // ---- Communication state shared with the sequencer (ComSequencer.cpp) ----
+  int CurveIndicator = -1;
+  int LastPollTick = 0;
+  int ComState = 0;
+  int Request = 0;
+  int BootloaderPort = -1;
+  int UnitParamsValid = 0;
+  void ComSequencer();
+
+  // ---- Paths (MainSettings.cpp) ----
+  std::string ExeDirFile;  // "data.ign" in the program's folder
+  void InitSettingsPaths();
+  void LoadSettings();
+  void SaveSettings();
+
+  // ---- Status-message slots and caption (MessageSlots.cpp) ----
+  void InitMessageSlots();
+  void ExpireMessageSlots();
+  void FreeMessageSlots();
+  void UpdateCaption();
+
+  // ---- Parameter image (MainParams.cpp) ----
+  void CheckParams();
+  void SetDefaultParams();
+
+  // ---- Parameter page (ParamPage.cpp) ----
+  void ModelInit();
+  void ModelControlsToParams();
+  void ModelParamsToControls();
+  void ModelTick();
+  void ParamsToControls();
+  void UpdateParamStates();
+  void CreateParamPage();
+  void FixRpmPulsuText();
+
+  // ---- Window layout (MainLayout.cpp) ----
+  void ApplyStartupVisibility();
+  void UpdateCommandEnabling();
+  void SetStatusPanel(int panel, const std::string& text);
+
+  // ---- COM menu (ComMenu.cpp) ----
+  void CreateComMenu();
+  void UpdateComMenu();
+
+  // ---- Recent files (RecentFiles.cpp) ----
+  void UpdateHistoryMenu();
+
+  // ---- Undo (UndoCommands.cpp) ----
+  void UndoReset();
+
+  // ---- Version and connection texts (VersionTexts.cpp) ----
+  std::string ProgramLine;
+  std::string ConnectionLine;
+  void ResetVersionTexts();
+  std::string FormatProgramVersion();
+  std::string FormatConnectionText();
+  void InstallHintHandler();
+
+  // ---- Monitor display (MonitorDisplay.cpp) ----
+  void ShowMonitor();
+
+  // ---- Curve control glue (CurveGlue.cpp) ----
+  void UpdateTabs();
+
+  // ---- Monitor recorder and player (MonitorPlayer.cpp) ----
+  int PlayerState = 0;  // 2 while a playback runs
+  void PlayerInit();
+  void PlayerStop();
+  void PlayerTick();
+
+  // ---- Update check (UpdateCheck.cpp) ----
+  void StartUpdateThread();
+  void StopUpdateThread();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CenterOnScreen();
+  void ApplyCommandLineLanguage();
+  bool firstTickDone_ = false;
+  bool closed_ = false;
+};

@@ -1,0 +1,10 @@
+#include "mainwindow/TMainForm.h"
+
+void TMainForm::ResetVersionTexts() {}
+
+std::string TMainForm::FormatProgramVersion() { return {}; }
+
+std::string TMainForm::FormatConnectionText() { return {}; }
+
+void TMainForm::InstallHintHandler() {}
+

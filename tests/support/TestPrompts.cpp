@@ -1,0 +1,6 @@
+#include "support/TestPrompts.h"
+
+ScriptedPrompts& TestPrompts() {
+  static ScriptedPrompts prompts;
+  return prompts;
+}
