@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "params/ParamImage.h"
+
 class QCloseEvent;
 
 class TMainForm : public QMainWindow {
@@ -43,7 +45,6 @@ class TMainForm : public QMainWindow {
   int ComState = 0;
   int Request = 0;
   int BootloaderPort = -1;
-  int UnitParamsValid = 0;
   void ComSequencer();
 
   // ---- Paths (MainSettings.cpp) ----
@@ -58,7 +59,15 @@ class TMainForm : public QMainWindow {
   void FreeMessageSlots();
   void UpdateCaption();
 
-  // ---- Parameter image (MainParams.cpp) ----
+  // ---- Parameter image and its copies (MainParams.cpp) ----
+  ParamImage Params{};      // the image edited on the PC
+  ParamImage UnitParams{};  // last read from or programmed into the unit
+  int UnitParamsValid = 0;  // 1 while UnitParams holds a confirmed unit image
+  std::array<uint8_t, kParamImageSize> ParamChanged{};  // changed since the last read/programming
+  ParamImage FileParams{};  // at the last save or open of a ".ign" file
+  int ProgramAll = 0;       // 1: the next programming writes the whole image
+  int FileUnchanged = 0;    // 1 while Params equals FileParams apart from byte 22
+  int IgnFileKey = 0;       // key number of the last ".ign" file read
   void CheckParams();
   void SetDefaultParams();
 

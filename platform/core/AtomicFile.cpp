@@ -1,0 +1,61 @@
+#include "platform/core/AtomicFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+AtomicWriteResult Fail(const char* step, const std::string& path) {
+  AtomicWriteResult r;
+  r.error = errno;
+  r.message = std::string(step) + " " + path + ": " + std::strerror(r.error);
+  return r;
+}
+}  // namespace
+
+AtomicWriteResult WriteFileAtomically(const std::string& path, std::string_view contents,
+                                      unsigned mode) {
+  const std::filesystem::path target(path);
+  std::filesystem::path dir = target.parent_path();
+  if (dir.empty()) dir = ".";
+  std::string temp = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
+  const int fd = mkstemp(temp.data());
+  if (fd < 0) return Fail("create", temp);
+  const char* p = contents.data();
+  size_t left = contents.size();
+  while (left > 0) {
+    const ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      AtomicWriteResult r = Fail("write", temp);
+      ::close(fd);
+      ::unlink(temp.c_str());
+      return r;
+    }
+    p += n;
+    left -= static_cast<size_t>(n);
+  }
+  if (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) {
+    AtomicWriteResult r = Fail("sync", temp);
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return r;
+  }
+  if (::close(fd) != 0) {
+    AtomicWriteResult r = Fail("close", temp);
+    ::unlink(temp.c_str());
+    return r;
+  }
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    AtomicWriteResult r = Fail("rename", path);
+    ::unlink(temp.c_str());
+    return r;
+  }
+  AtomicWriteResult ok;
+  ok.ok = true;
+  return ok;
+}

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+
+#include "platform/core/AtomicFile.h"
+#include "support/TempDir.h"
+
+namespace {
+std::string ReadAll(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+}  // namespace
+
+TEST(AtomicFile, ReplacesTheOldFileAndLeavesNoTemporary) {
+  TempDir dir;
+  const auto file = dir.Path() / "a.ign";
+  ASSERT_TRUE(WriteFileAtomically(file.string(), "old").ok);
+  ASSERT_TRUE(WriteFileAtomically(file.string(), "new\r\n").ok);
+  EXPECT_EQ(ReadAll(file), "new\r\n");
+  int entries = 0;
+  for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(dir.Path())) ++entries;
+  EXPECT_EQ(entries, 1);
+}
+
+TEST(AtomicFile, AFailedWriteKeepsTheOldFile) {
+  TempDir dir;
+  const auto file = dir.Path() / "a.ign";
+  ASSERT_TRUE(WriteFileAtomically(file.string(), "old").ok);
+  // A folder where the file's name should be: the rename fails, the old content elsewhere stays.
+  const auto blocked = dir.Path() / "sub";
+  std::filesystem::create_directory(blocked);
+  std::filesystem::create_directory(blocked / "x.ign");
+  const AtomicWriteResult r = WriteFileAtomically((blocked / "x.ign").string(), "new");
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.error, 0);
+  EXPECT_FALSE(r.message.empty());
+  EXPECT_EQ(ReadAll(file), "old");
+  // Nothing is left behind in the folder of the failed write but the blocking folder.
+  int entries = 0;
+  for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(blocked)) ++entries;
+  EXPECT_EQ(entries, 1);
+}
+
+TEST(AtomicFile, AMissingFolderIsReported) {
+  TempDir dir;
+  EXPECT_FALSE(WriteFileAtomically((dir.Path() / "no" / "a.ign").string(), "x").ok);
+}
