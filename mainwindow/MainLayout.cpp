@@ -1,5 +1,7 @@
 #include "mainwindow/TMainForm.h"
 
+void TMainForm::CreateControls() {}
+
 void TMainForm::ApplyStartupVisibility() {}
 
 void TMainForm::UpdateCommandEnabling() {}

@@ -22,6 +22,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   Timer1->setInterval(55);
   connect(Timer1, &QTimer::timeout, this, &TMainForm::Timer1Timer);
 
+  CreateControls();
   FormCreate();
   Timer1->start();
 }

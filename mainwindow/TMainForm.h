@@ -82,6 +82,8 @@ class TMainForm : public QMainWindow {
   void FixRpmPulsuText();
 
   // ---- Window layout (MainLayout.cpp) ----
+  // Creates every control of the window (as the form resource did) before the start-up runs.
+  void CreateControls();
   void ApplyStartupVisibility();
   void UpdateCommandEnabling();
   void SetStatusPanel(int panel, const std::string& text);

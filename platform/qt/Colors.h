@@ -1,0 +1,8 @@
+#pragma once
+// The one place where a 0x00BBGGRR colour becomes a QColor.
+#include <QColor>
+
+#include "platform/core/ColorRef.h"
+
+// System colours map to the application palette; clNone gives an invalid QColor.
+QColor ToQColor(TColor color);
