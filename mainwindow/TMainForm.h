@@ -47,7 +47,10 @@ class TMainForm : public QMainWindow {
   int BootloaderPort = -1;
   void ComSequencer();
 
-  // ---- Paths (MainSettings.cpp) ----
+  // ---- Current parameter file (FileCommands.cpp) ----
+  std::string CurrentFile;  // full path of the current ".ign" file, as stored in the settings
+
+  // ---- Paths and settings (MainSettings.cpp) ----
   std::string ExeDirFile;  // "data.ign" in the program's folder
   void InitSettingsPaths();
   void LoadSettings();
