@@ -71,10 +71,10 @@ class TMainForm : public QMainWindow {
   ParamImage UnitParams{};  // last read from or programmed into the unit
   int UnitParamsValid = 0;  // 1 while UnitParams holds a confirmed unit image
   std::array<uint8_t, kParamImageSize> ParamChanged{};  // changed since the last read/programming
-  ParamImage FileParams{};                              // at the last save or open of a ".ign" file
-  int ProgramAll = 0;     // 1: the next programming writes the whole image
-  int FileUnchanged = 0;  // 1 while Params equals FileParams apart from byte 22
-  int IgnFileKey = 0;     // key number of the last ".ign" file read
+  ParamImage FileParams{};  // at the last save or open of a ".ign" file
+  int ProgramAll = 0;       // 1: the next programming writes the whole image
+  int FileUnchanged = 0;    // 1 while Params equals FileParams apart from byte 22
+  int IgnFileKey = 0;       // key number of the last ".ign" file read
   void CheckParams();
   void SetDefaultParams();
 
