@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <memory>
+#include <ostream>
 
 #include "platform/qt/ControlText.h"
 
@@ -32,6 +33,10 @@ struct HintCase {
   const char* tip;
   const char* status;
 };
+
+void PrintTo(const HintCase& c, std::ostream* os) {
+  *os << '"' << c.hint << '"';
+}
 
 class ControlHintSplit : public ::testing::TestWithParam<HintCase> {};
 

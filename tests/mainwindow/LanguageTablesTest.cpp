@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "foundation/LangText.h"
@@ -84,6 +85,10 @@ struct MsgCase {
   int slot;
   const char* text;
 };
+
+void PrintTo(const MsgCase& c, std::ostream* os) {
+  *os << "language " << c.language << " slot " << c.slot;
+}
 
 class LanguageMessages : public LanguageWindow, public ::testing::WithParamInterface<MsgCase> {};
 
@@ -238,6 +243,10 @@ struct ControlCase {
   const char* comHint;
 };
 
+void PrintTo(const ControlCase& c, std::ostream* os) {
+  *os << "language " << c.language;
+}
+
 class LanguageControlsIn : public LanguageControls,
                            public ::testing::WithParamInterface<ControlCase> {};
 
@@ -343,6 +352,20 @@ TEST_F(LanguageControls, MissingControlsAreSkipped) {
   EXPECT_FALSE(language[0]->isChecked());
   EXPECT_EQ(S(slDelay->text()), "Verzöge.[ms]");
   EXPECT_EQ(form_->Msg[39], "Nein");
+}
+
+TEST(LanguageStartUp, CommandLineWordStartsInItsLanguage) {
+  TempDir config;
+  setenv("XDG_CONFIG_HOME", config.Str().c_str(), 1);
+  TMainForm::Arguments = {"CESKY"};
+  {
+    TMainForm form;
+    form.Timer1->stop();
+    EXPECT_EQ(LngIndex, 2);
+    EXPECT_EQ(form.Msg[38], "Ano");
+  }
+  TMainForm::Arguments.clear();
+  LngIndex = 0;
 }
 
 TEST(LanguageBareWindow, RunsWithNoControlsAtAll) {
