@@ -16,6 +16,7 @@
 #include <string>
 
 #include "foundation/LangText.h"
+#include "mainwindow/LngTables.h"
 #include "mainwindow/TMainForm.h"
 #include "support/TempDir.h"
 
@@ -352,6 +353,54 @@ TEST_F(LanguageControls, MissingControlsAreSkipped) {
   EXPECT_FALSE(language[0]->isChecked());
   EXPECT_EQ(S(slDelay->text()), "Verzöge.[ms]");
   EXPECT_EQ(form_->Msg[39], "Nein");
+}
+
+// Whatever the window's layout holds under a table's names must be a kind whose text the tables
+// can set: a name held by some other kind of object would silently stay in English.
+TEST(LanguageLayoutContract, TableTargetsAreOfAKindWithThatText) {
+  TempDir config;
+  setenv("XDG_CONFIG_HOME", config.Str().c_str(), 1);
+  TMainForm form;
+  form.Timer1->stop();
+  auto isCaptioned = [](QObject* o) {
+    return qobject_cast<QLabel*>(o) || qobject_cast<QAbstractButton*>(o) ||
+           qobject_cast<QGroupBox*>(o) || qobject_cast<QAction*>(o) || qobject_cast<QMenu*>(o);
+  };
+  for (const LngCaptionEntry& entry : LngCaptionTable()) {
+    if (!entry.name) continue;
+    QObject* o = form.findChild<QObject*>(entry.name);
+    if (!o) continue;
+    if (entry.kind == LngCaptionKind::Items) {
+      auto* group = qobject_cast<QGroupBox*>(o);
+      ASSERT_TRUE(group) << entry.name;
+      EXPECT_EQ(group->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly).size(), 5)
+          << entry.name;
+    } else {
+      EXPECT_TRUE(isCaptioned(o)) << entry.name;
+    }
+  }
+  for (const LngMenuEntry& entry : LngMenuTable()) {
+    for (const char* name : entry.names) {
+      QObject* o = name ? form.findChild<QObject*>(name) : nullptr;
+      if (o) {
+        EXPECT_TRUE(isCaptioned(o)) << name;
+      }
+    }
+  }
+  for (const LngHintEntry& entry : LngHintTable()) {
+    for (const char* name : entry.names) {
+      QObject* o = name ? form.findChild<QObject*>(name) : nullptr;
+      if (o) {
+        EXPECT_TRUE(qobject_cast<QWidget*>(o) || qobject_cast<QAction*>(o)) << name;
+      }
+    }
+  }
+  for (const char* name : kLngMenuItems) {
+    QObject* item = form.findChild<QObject*>(name);
+    if (item) {
+      EXPECT_TRUE(qobject_cast<QAction*>(item)) << name;
+    }
+  }
 }
 
 TEST(LanguageStartUp, CommandLineWordStartsInItsLanguage) {
