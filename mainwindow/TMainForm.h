@@ -54,7 +54,7 @@ class TMainForm : public QMainWindow {
   std::string CurrentFile;  // full path of the current ".ign" file, as stored in the settings
 
   // ---- Paths and settings (MainSettings.cpp) ----
-  std::string ExeDirFile;  // "data.ign" in the program's folder
+  std::string ExeDirFile;      // "data.ign" in the program's folder
   std::string AppIniPath;      // application.ini in the settings folder
   std::string DefaultIniPath;  // default.ini in the settings folder
   // The values kept in application.ini. The window placement, the language (LngIndex), the
@@ -64,7 +64,7 @@ class TMainForm : public QMainWindow {
   // automatic search, both in range), Settings.DialogFile (the file dialogs' name),
   // Settings.NewInstall, Settings.MonitorPlayer, Settings.UpdateNumber.
   StoredSettings Settings;
-  bool SettingsLoaded = false;     // nothing is saved before the stored values were read
+  bool SettingsLoaded = false;       // nothing is saved before the stored values were read
   std::string SettingsFailureShown;  // the save failure last reported, until a save succeeds
   void InitSettingsPaths();
   void LoadSettings();
