@@ -6,9 +6,12 @@
 #include <QTimer>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "foundation/RecentFiles.h"
+#include "foundation/SettingsFiles.h"
 #include "params/ParamImage.h"
 
 class QCloseEvent;
@@ -55,10 +58,24 @@ class TMainForm : public QMainWindow {
   std::string CurrentFile;  // full path of the current ".ign" file, as stored in the settings
 
   // ---- Paths and settings (MainSettings.cpp) ----
-  std::string ExeDirFile;  // "data.ign" in the program's folder
+  std::string ExeDirFile;      // "data.ign" in the program's folder
+  std::string AppIniPath;      // application.ini in the settings folder
+  std::string DefaultIniPath;  // default.ini in the settings folder
+  // The values kept in application.ini. The window placement, the language (LngIndex), the
+  // current file (CurrentFile) and the recent files (History) live in their own members and
+  // are copied in and out at each load and save; the rest is read from here by the parts that
+  // use it: Settings.ComPort and Settings.ComPortAuto (the port choice and the start of the
+  // automatic search, both in range), Settings.DialogFile (the file dialogs' name),
+  // Settings.NewInstall, Settings.MonitorPlayer, Settings.UpdateNumber.
+  StoredSettings Settings;
+  bool SettingsLoaded = false;       // nothing is saved before the stored values were read
+  std::string SettingsFailureShown;  // the save failure last reported, until a save succeeds
   void InitSettingsPaths();
   void LoadSettings();
+  // Writes application.ini and default.ini; called at every undo snapshot and at shut-down.
   void SaveSettings();
+  // Moves and shrinks the window onto the present screens.
+  void FitToMonitor();
 
   // ---- Status-message slots and caption (MessageSlots.cpp) ----
   void InitMessageSlots();
@@ -100,7 +117,19 @@ class TMainForm : public QMainWindow {
   void UpdateComMenu();
 
   // ---- Recent files (RecentFiles.cpp) ----
+  RecentFileList History;
+  void UpdateHistoryCaption(int i);
+  void AddToHistory(const std::string& path);
+  void RemoveFromHistory(const std::string& path);
+  // Shows entries 1..9 in MenuHistory1..MenuHistory9 and the separator MenuHistoryEnd while
+  // there is one; items not (yet) in the window are skipped.
   void UpdateHistoryMenu();
+  // The click on MenuHistory1..9: opens that entry through OpenHistoryFile; any other sender
+  // does nothing.
+  void MenuHistory(QObject* sender);
+  void MenuHistoryClick();  // the slot the nine items are connected to; passes on sender()
+  // Opens a parameter file chosen in the menu; the file commands set it.
+  std::function<void(const std::string& path)> OpenHistoryFile;
 
   // ---- Undo (UndoCommands.cpp) ----
   void UndoReset();

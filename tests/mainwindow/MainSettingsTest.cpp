@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QScreen>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "foundation/IniFile.h"
+#include "foundation/LangText.h"
+#include "mainwindow/TMainForm.h"
+#include "platform/core/SettingsFolder.h"
+#include "support/TempDir.h"
+#include "support/TestPrompts.h"
+
+namespace {
+std::string ReadAll(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void WriteAll(const std::filesystem::path& p, const std::string& bytes) {
+  std::ofstream(p, std::ios::binary) << bytes;
+}
+
+// Each test gets its own settings folder and starts in English.
+class MainSettings : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("XDG_CONFIG_HOME", config_.Str().c_str(), 1);
+    LngIndex = 0;
+    TestPrompts().Clear();
+  }
+  void TearDown() override { LngIndex = 0; }
+  std::filesystem::path Folder() const { return SettingsFolderPath(); }
+  std::filesystem::path AppIni() const { return Folder() / "application.ini"; }
+  std::filesystem::path DefaultIni() const { return Folder() / "default.ini"; }
+  // Writes application.ini before the window starts.
+  void StoreAppIni(const std::string& text) {
+    ASSERT_TRUE(EnsureSettingsFolder());
+    WriteAll(AppIni(), text);
+  }
+
+  TempDir config_;  // first, so it outlives every window of a test
+};
+}  // namespace
+
+// An edit stores both files at once; a window started afterwards, while the first one never
+// closed (as if it had been killed), finds everything again.
+TEST_F(MainSettings, ValuesSurviveARestartWithoutAClose) {
+  const std::string file = "/home/jan/mot\xC4\x8D k\xC3\xA1.ign";
+  TMainForm first;
+  first.Timer1->stop();
+  EXPECT_TRUE(first.SettingsLoaded);
+  EXPECT_FALSE(std::filesystem::exists(AppIni()));  // nothing written before a change
+
+  first.move(30, 40);
+  first.resize(320, 200);
+  LngIndex = 2;
+  first.CurrentFile = file;
+  first.AddToHistory("/home/jan/old.ign");
+  first.AddToHistory(file);
+  first.Settings.ComPort = 5;
+  first.Settings.ComPortAuto = 17;
+  first.Settings.NewInstall = 0;
+  first.Params[3] = 42;
+  first.SaveSettings();  // as every undo snapshot does
+
+  IniFile ini;
+  ASSERT_EQ(ini.Load(AppIni().string()).status, IniFile::LoadStatus::Ok);
+  EXPECT_EQ(ini.Keys("BASIC"),
+            (std::vector<std::string>{
+                "Left",          "Top",           "Height",        "Width",         "ComPort",
+                "ComPortAuto",   "Language",      "UpdateNumber",  "File",          "IniFileDir",
+                "NEWINSTAL",     "MONITORPLAYER", "MenuHistory00", "MenuHistory01", "MenuHistory02",
+                "MenuHistory03", "MenuHistory04", "MenuHistory05", "MenuHistory06", "MenuHistory07",
+                "MenuHistory08", "MenuHistory09"}));
+  EXPECT_EQ(ini.ReadString("BASIC", "File", ""), "/home/jan/mot\\x010D k\xE1.ign");
+  EXPECT_EQ(ini.ReadInteger("BASIC", "Language", -1), 3);
+  const std::string image = ReadAll(DefaultIni());
+  EXPECT_EQ(image.size(), 622u);
+  EXPECT_EQ(image.substr(0, 30), "    0     0     0    42     0 ");
+
+  LngIndex = 0;
+  TMainForm second;
+  second.Timer1->stop();
+  EXPECT_EQ(LngIndex, 2);
+  EXPECT_EQ(second.CurrentFile, file);
+  EXPECT_EQ(second.History.HistoryCount, 2);
+  EXPECT_EQ(second.History.HistoryPath[1], "/home/jan/old.ign");
+  EXPECT_EQ(second.Settings.ComPort, 5);
+  EXPECT_EQ(second.Settings.ComPortAuto, 17);
+  EXPECT_EQ(second.Settings.NewInstall, 0);
+  EXPECT_EQ(second.Params[3], 42);
+  EXPECT_EQ(second.pos(), QPoint(30, 40));
+  EXPECT_EQ(second.size(), QSize(320, 200));
+}
+
+TEST_F(MainSettings, AWindowStoredOffTheScreensIsBroughtBack) {
+  StoreAppIni("[BASIC]\r\nLeft=50000\r\nTop=-3000\r\nHeight=300\r\nWidth=400\r\n");
+  TMainForm form;
+  form.Timer1->stop();
+  const QRect placed(form.pos(), form.size());
+  bool inside = false;
+  for (const QScreen* screen : QGuiApplication::screens())
+    inside = inside || screen->geometry().contains(placed);
+  EXPECT_TRUE(inside) << placed.x() << "," << placed.y();
+  EXPECT_EQ(form.size(), QSize(400, 300));
+
+  // Absurd sizes neither overflow nor leave the window larger than the screen.
+  StoreAppIni("[BASIC]\r\nLeft=2147483647\r\nTop=0\r\nHeight=2147483647\r\nWidth=-5\r\n");
+  form.LoadSettings();
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  EXPECT_LE(form.height(), screen.height());
+  EXPECT_TRUE(screen.contains(QRect(form.pos(), form.size())));
+}
+
+// A settings save that fails keeps the old file and is reported once, not at every edit; the
+// image still goes to default.ini.
+TEST_F(MainSettings, AFailedSaveIsReportedOnce) {
+  TMainForm form;
+  form.Timer1->stop();
+  const std::string blocked = (config_.Path() / "gone" / "application.ini").string();
+  form.AppIniPath = blocked;
+  form.Params[0] = 9;
+  form.SaveSettings();
+  form.SaveSettings();
+  ASSERT_EQ(TestPrompts().shown.size(), 1u);
+  EXPECT_EQ(TestPrompts().shown[0].text, "Unable to write to " + blocked);
+  EXPECT_EQ(TestPrompts().shown[0].caption, "Error");
+  EXPECT_EQ(TestPrompts().shown[0].type, Mb::Ok | Mb::IconError);
+  EXPECT_EQ(ReadAll(DefaultIni()).substr(0, 6), "    9 ");
+
+  form.AppIniPath = AppIni().string();
+  form.SaveSettings();
+  EXPECT_EQ(TestPrompts().shown.size(), 1u);
+  form.AppIniPath = blocked;
+  form.SaveSettings();  // a new failure after a good save is told again
+  EXPECT_EQ(TestPrompts().shown.size(), 2u);
+}
+
+TEST_F(MainSettings, NothingIsSavedBeforeTheSettingsWereRead) {
+  StoreAppIni("[BASIC]\r\nComPort=7\r\n");
+  TMainForm form;
+  form.Timer1->stop();
+  form.SettingsLoaded = false;
+  form.Settings.ComPort = 0;
+  form.SaveSettings();
+  EXPECT_EQ(ReadAll(AppIni()), "[BASIC]\r\nComPort=7\r\n");
+  EXPECT_FALSE(std::filesystem::exists(DefaultIni()));
+  form.SettingsLoaded = true;
+}
+
+// MONITORPLAYER = 1 shows the player box and checks its menu item; the save stores the box's
+// visibility.
+TEST_F(MainSettings, MonitorPlayerVisibility) {
+  StoreAppIni("[BASIC]\r\nMONITORPLAYER=1\r\n");
+  TMainForm form;
+  form.Timer1->stop();
+  EXPECT_EQ(form.Settings.MonitorPlayer, 1);
+  auto* box = new QGroupBox(&form);
+  box->setObjectName("GroupBoxPlayer");
+  box->hide();
+  auto* item = new QAction(&form);
+  item->setObjectName("MenuMonitorPlayer");
+  form.LoadSettings();
+  EXPECT_FALSE(box->isHidden());
+  EXPECT_TRUE(item->isChecked());
+
+  box->hide();
+  form.SaveSettings();
+  IniFile ini;
+  ini.Load(AppIni().string());
+  EXPECT_EQ(ini.ReadInteger("BASIC", "MONITORPLAYER", -1), 0);
+}
