@@ -12,10 +12,14 @@ void* (*Realloc)(void*, std::size_t) = std::realloc;
 
 namespace {
 // The only exception the program raises itself.
-[[noreturn]] void ThrowListError() { throw "Chyba LIST"; }
+[[noreturn]] void ThrowListError() {
+  throw "Chyba LIST";
+}
 }  // namespace
 
-CLIST::CLIST(int capacity, int step) { Init(capacity, step); }
+CLIST::CLIST(int capacity, int step) {
+  Init(capacity, step);
+}
 
 CLIST::~CLIST() {
   // A CLISTOBJ has already deleted its objects in its own destructor; what is left here are
@@ -28,15 +32,20 @@ CLIST::~CLIST() {
 void CLIST::Init(int newCapacity, int newStep) {
   if (newCapacity < 0) newCapacity = 0;
   // At least one slot is allocated so that an empty list still has an array to grow.
-  void** array = static_cast<void**>(
-      clist_alloc::Calloc(static_cast<std::size_t>(newCapacity > 0 ? newCapacity : 1),
-                          sizeof(void*)));
+  void** array = static_cast<void**>(clist_alloc::Calloc(
+      static_cast<std::size_t>(newCapacity > 0 ? newCapacity : 1), sizeof(void*)));
   if (!array) ThrowListError();
+  // Called again on a list in use, it first empties the list and frees the old array; a derived
+  // list's alias follows the new array.
+  if (items) {
+    Clear();
+    std::free(items);
+  }
   capacity = newCapacity;
   step = newStep < 1 ? 1 : newStep;
   count = 0;
   items = array;
-  mirror = nullptr;
+  if (mirror) *mirror = items;
 }
 
 void CLIST::Insert(void* item, int index) {
@@ -93,13 +102,19 @@ void CLIST::Clear() {
   count = 0;
 }
 
-void CLIST::Release(void* item) { std::free(item); }
+void CLIST::Release(void* item) {
+  std::free(item);
+}
 
 CLISTOBJ::CLISTOBJ(int capacity, int step) : CLIST(capacity, step) {
   mirror = &objs;
   objs = items;
 }
 
-CLISTOBJ::~CLISTOBJ() { Clear(); }
+CLISTOBJ::~CLISTOBJ() {
+  Clear();
+}
 
-void CLISTOBJ::Release(void* item) { delete static_cast<COBJ*>(item); }
+void CLISTOBJ::Release(void* item) {
+  delete static_cast<COBJ*>(item);
+}

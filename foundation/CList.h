@@ -20,7 +20,8 @@ class CLIST {
   CLIST(const CLIST&) = delete;
   CLIST& operator=(const CLIST&) = delete;
 
-  // Allocates a zeroed array of `capacity` slots; count 0, no mirror. The constructor calls it.
+  // Allocates a zeroed array of `capacity` slots; count 0. The constructor calls it; called
+  // again, it releases what the list holds and frees the old array first.
   void Init(int capacity, int step);
   // Inserts at `index`; an index below 0 or above count appends. A full list grows by step
   // first; when that fails the list keeps its old array and capacity and "Chyba LIST" is thrown.

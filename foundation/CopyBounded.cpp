@@ -2,8 +2,7 @@
 
 #include <cstdint>
 
-char* CopyBounded(char* destination, const char* limit, const char* source,
-                  const char* sourceEnd) {
+char* CopyBounded(char* destination, const char* limit, const char* source, const char* sourceEnd) {
   if (!destination || !source) return destination;
   const auto at = [](const char* p) { return reinterpret_cast<std::uintptr_t>(p); };
   const bool bounded = limit && at(limit) >= at(destination);

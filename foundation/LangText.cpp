@@ -17,9 +17,13 @@ constexpr int kMaxParts = 3;
 constexpr size_t kMaxPartLength = 255;
 
 // The three boxes exist for malformed literals of the program itself and speak Czech only.
-void ShowLangError(const std::string& text) { ShowMessageBox(text.c_str(), "Error", Mb::Ok); }
+void ShowLangError(const std::string& text) {
+  ShowMessageBox(text.c_str(), "Error", Mb::Ok);
+}
 
-bool IsTrailingBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool IsTrailingBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 // Splits an unsplit literal "###a##b##c" in place. Byte 1 becomes the number of parts, the byte
 // before each part that has a successor its length before trimming, and each such part ends

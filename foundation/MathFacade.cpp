@@ -50,8 +50,8 @@ int LogMathError(MathError& error) {
   localtime_r(&now, &local);
   char line[160];
   std::snprintf(line, sizeof line, "<LOG TIME=%i.%i.%i %i:%i:%i Trevmar_v%i: MATHERR %s>\n",
-                local.tm_mday, local.tm_mon + 1, local.tm_year + 1900, local.tm_hour,
-                local.tm_min, local.tm_sec, kUnitType, error.name ? error.name : "");
+                local.tm_mday, local.tm_mon + 1, local.tm_year + 1900, local.tm_hour, local.tm_min,
+                local.tm_sec, kUnitType, error.name ? error.name : "");
   if (std::FILE* file = std::fopen("IGN.err", "a")) {
     std::fputs(line, file);
     std::fclose(file);

@@ -42,8 +42,10 @@ void MessageSlots::Show(int slot, const char* text, int durationMs, TColor fontC
   view->SetText(LangText(SlotText[slot].get(), -1));
   if (fontColor != clNone) view->SetFontColor(fontColor);
   if (backgroundColor != clNone) view->SetBackgroundColor(backgroundColor);
-  if (durationMs > 0) SlotExpiry[slot] = tickCount + durationMs / 50;
-  else if (durationMs < 0) SlotExpiry[slot] = -1;
+  if (durationMs > 0)
+    SlotExpiry[slot] = tickCount + durationMs / 50;
+  else if (durationMs < 0)
+    SlotExpiry[slot] = -1;
 }
 
 void MessageSlots::Expire(int tickCount) {

@@ -66,9 +66,13 @@ void TMainForm::ShowSlotMessage(int slot, const char* text, int durationMs, TCol
   Slots.Show(slot, text, durationMs, fontColor, backgroundColor, priority, TickCount);
 }
 
-void TMainForm::ExpireMessageSlots() { Slots.Expire(TickCount); }
+void TMainForm::ExpireMessageSlots() {
+  Slots.Expire(TickCount);
+}
 
-void TMainForm::FreeMessageSlots() { Slots.Free(); }
+void TMainForm::FreeMessageSlots() {
+  Slots.Free();
+}
 
 void TMainForm::UpdateCaption() {
   setWindowTitle(

@@ -80,4 +80,6 @@ BitmapCacheSize GetBitmapCacheSize() {
   return {static_cast<int>(cache.names.size()), cache.capacity};
 }
 
-void SetBitmapFolder(const QString& folder) { TheCache().folder = folder; }
+void SetBitmapFolder(const QString& folder) {
+  TheCache().folder = folder;
+}

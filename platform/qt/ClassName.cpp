@@ -15,9 +15,9 @@ struct NameMapping {
   const char* name;
 };
 constexpr NameMapping kQtNames[] = {
-    {"QLineEdit", "Edit"},        {"QPushButton", "Button"},  {"QToolButton", "SpeedButton"},
+    {"QLineEdit", "Edit"},         {"QPushButton", "Button"},  {"QToolButton", "SpeedButton"},
     {"QTabWidget", "PageControl"}, {"QSpinBox", "SpinEdit"},   {"QPlainTextEdit", "Memo"},
-    {"QTextEdit", "Memo"},        {"QListWidget", "ListBox"}, {"QMainWindow", "Form"},
+    {"QTextEdit", "Memo"},         {"QListWidget", "ListBox"}, {"QMainWindow", "Form"},
     {"QDialog", "Form"},
 };
 

@@ -17,7 +17,9 @@ struct Counted : COBJ {
 
 // Distinct non-owned addresses for lists that are only reset, never released.
 int slots[8];
-void* P(int i) { return &slots[i]; }
+void* P(int i) {
+  return &slots[i];
+}
 
 std::vector<void*> Items(const CLIST& list) {
   return std::vector<void*>(list.items, list.items + list.count);
@@ -173,6 +175,18 @@ TEST(CList, FailedFirstAllocationThrows) {
   clist_alloc::Calloc = [](std::size_t, std::size_t) -> void* { return nullptr; };
   EXPECT_THROW(CLIST(10, 10), const char*);
   clist_alloc::Calloc = std::calloc;
+}
+
+TEST(CList, InitAgainReleasesAndKeepsTheAlias) {
+  int deaths = 0;
+  CLISTOBJ list(1, 1);
+  list.Insert(new Counted(&deaths), -1);
+  list.Insert(new Counted(&deaths), -1);
+  list.Init(10, 5);
+  EXPECT_EQ(deaths, 2);
+  EXPECT_EQ(list.count, 0);
+  EXPECT_EQ(list.capacity, 10);
+  EXPECT_EQ(list.objs, list.items);
 }
 
 TEST(CList, EmptyCapacityAndZeroStepStillGrow) {

@@ -109,10 +109,13 @@ TEST_F(LangTextTest, MalformedLiteralsShowCzechErrorBoxes) {
     const char* box;
   };
   const BadCase cases[] = {
-      {"##Two hashes only##Zwei", "Chybi ### na zacatku v jazykovem retezci !\n##Two hashes only##Zwei"},
+      {"##Two hashes only##Zwei",
+       "Chybi ### na zacatku v jazykovem retezci !\n##Two hashes only##Zwei"},
       {"#xSplit garbage", "Chybny pocet jazykovych mutaci (120 > 3 || 120==0) !\n "},
       {"#", "Chybny pocet jazykovych mutaci (0 > 3 || 0==0) !\n "},
-      {"#\x04\x02" "ab", "Chybny pocet jazykovych mutaci (4 > 3 || 4==0) !\n "},
+      {"#\x04\x02"
+       "ab",
+       "Chybny pocet jazykovych mutaci (4 > 3 || 4==0) !\n "},
   };
   for (const BadCase& c : cases) {
     SCOPED_TRACE(c.literal);

@@ -78,8 +78,8 @@ TEST_F(MathFacadeTest, OtherErrorsKeepTheLibraryResult) {
   struct ErrorCase {
     const char* name;
     double (*call)();
-    bool nan;        // the library's result is NaN
-    double result;   // otherwise this
+    bool nan;       // the library's result is NaN
+    double result;  // otherwise this
   };
   const ErrorCase cases[] = {
       {"log", [] { return MathLog(-1.0); }, true, 0},
@@ -99,8 +99,10 @@ TEST_F(MathFacadeTest, OtherErrorsKeepTheLibraryResult) {
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE(c.name);
     const double result = c.call();
-    if (c.nan) EXPECT_TRUE(std::isnan(result));
-    else EXPECT_EQ(result, c.result);
+    if (c.nan)
+      EXPECT_TRUE(std::isnan(result));
+    else
+      EXPECT_EQ(result, c.result);
     expected.push_back(c.name);
   }
   std::vector<std::string> logged;

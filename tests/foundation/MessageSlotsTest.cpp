@@ -164,6 +164,7 @@ TEST(WindowCaption, PiecesInOrder) {
   EXPECT_EQ(BuildWindowCaption(false, "", false),
             "  Pelmox (v109)       (Dočasně odpojeno bootloaderem)");
   LngIndex = 1;
-  EXPECT_EQ(BuildWindowCaption(false, "", false), "  Pelmox (v109)       (Von Bootloader getrennt)");
+  EXPECT_EQ(BuildWindowCaption(false, "", false),
+            "  Pelmox (v109)       (Von Bootloader getrennt)");
   LngIndex = saved;
 }
