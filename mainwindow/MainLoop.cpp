@@ -1,3 +1,5 @@
+#include <QWidget>
+
 #include "foundation/TickClock.h"
 #include "mainwindow/TMainForm.h"
 
@@ -9,7 +11,7 @@ void TMainForm::Timer1Timer() {
   if (!Initialised) return;
   if (!firstTickDone_) {
     firstTickDone_ = true;
-    // the input focus moves once to CheckBoxProgHned here
+    if (auto* box = findChild<QWidget*>("CheckBoxProgHned")) box->setFocus();
   }
   ComSequencer();
   UpdateComMenu();

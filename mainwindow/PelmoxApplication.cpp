@@ -29,11 +29,16 @@ void PelmoxApplication::ShowException(const std::string& text) {
   Prompts().MessageBox(text, "Pelmox", Mb::Ok | Mb::IconError);
 }
 
-bool PelmoxApplication::notify(QObject* receiver, QEvent* event) {
+bool PelmoxApplication::DeliverShowingExceptions(QApplication* app, QObject* receiver,
+                                                 QEvent* event) {
   try {
-    return QApplication::notify(receiver, event);
+    return app->QApplication::notify(receiver, event);
   } catch (...) {
     ShowException(CurrentExceptionText());
     return false;
   }
+}
+
+bool PelmoxApplication::notify(QObject* receiver, QEvent* event) {
+  return DeliverShowingExceptions(this, receiver, event);
 }

@@ -11,6 +11,10 @@ class PelmoxApplication : public QApplication {
 
   // Shows an escaped exception as the program's default handler does.
   static void ShowException(const std::string& text);
+
+  // Delivers one event through QApplication's own notify and shows an exception that escapes
+  // the handler in a box instead of letting it go further; notify() of this class uses it.
+  static bool DeliverShowingExceptions(QApplication* app, QObject* receiver, QEvent* event);
 };
 
 // The text of the exception being handled: std::exception's what(), a thrown C string (the list

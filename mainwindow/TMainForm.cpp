@@ -39,6 +39,7 @@ void TMainForm::FormCreate() {
   InitMessageSlots();
   ModelInit();
   InstallHintHandler();
+  Params[0] = 0;  // preset 0, whose defaults follow
   SetDefaultParams();
   CenterOnScreen();
   ExeDirFile = (std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) /

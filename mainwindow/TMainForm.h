@@ -7,14 +7,18 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "foundation/MessageSlots.h"
 #include "foundation/RecentFiles.h"
 #include "foundation/SettingsFiles.h"
 #include "params/ParamImage.h"
+#include "platform/core/ColorRef.h"
 
 class QCloseEvent;
+class QLabel;
 
 class TMainForm : public QMainWindow {
   Q_OBJECT
@@ -78,10 +82,22 @@ class TMainForm : public QMainWindow {
   void FitToMonitor();
 
   // ---- Status-message slots and caption (MessageSlots.cpp) ----
+  // Slot 1 LabelConnection, 2 LabelResult with CGaugeProgram, 4 LabelCongruence; 0 and 3 none.
+  // Slots.SlotLabel, SlotExpiry, SlotText and SlotPriority hold the slots' state.
+  MessageSlots Slots;
+  std::array<std::unique_ptr<ISlotView>, MessageSlots::kSlots> SlotViews;
   void InitMessageSlots();
+  // Binds a label (and, for the result slot, the gauge shown with it) to a slot.
+  void BindSlotLabel(int slot, QLabel* label, QWidget* gauge = nullptr);
+  // Shows a trilingual text in a slot for durationMs (< 0: no expiry, 0: expiry unchanged);
+  // NULL hides it. Colours are 0x00BBGGRR values, clNone leaves one unchanged.
+  void ShowSlotMessage(int slot, const char* text, int durationMs, TColor fontColor,
+                       TColor backgroundColor, int priority);
   void ExpireMessageSlots();
   void FreeMessageSlots();
   void UpdateCaption();
+  // False while the COM port is lent to the firmware loader.
+  bool LinkEnabled() const { return true; }
 
   // ---- Parameter image and its copies (MainParams.cpp) ----
   ParamImage Params{};      // the image edited on the PC
