@@ -39,6 +39,7 @@ void TMainForm::FormCreate() {
   InitMessageSlots();
   ModelInit();
   InstallHintHandler();
+  Params[0] = 0;  // preset "Standard"; default.ini is read over its defaults below
   SetDefaultParams();
   CenterOnScreen();
   ExeDirFile = (std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) /

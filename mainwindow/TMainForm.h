@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "params/ParamImage.h"
+#include "params/UnitIdentity.h"
 
 class QCloseEvent;
 
@@ -73,6 +74,18 @@ class TMainForm : public QMainWindow {
   int IgnFileKey = 0;       // key number of the last ".ign" file read
   void CheckParams();
   void SetDefaultParams();
+  void SetBikeDefaults();
+  // The unit's identity block as last read and its display texts (8-bit, as the unit sends
+  // them); the texts stay empty until the first decoding.
+  UnitInfoBlock UnitInfo{};
+  std::string VersionText;
+  std::string FwDateText;
+  std::string FwTimeText;
+  std::string DateCodeText;
+  std::string SerialText;
+  std::string LastUpdateText;
+  std::string ExtraText;
+  void DecodeUnitInfo();
 
   // ---- Parameter page (ParamPage.cpp) ----
   void ModelInit();
