@@ -1,5 +1,6 @@
 #include "foundation/LangText.h"
 #include "mainwindow/TMainForm.h"
+#include "params/CodePage1250.h"
 #include "params/Defaults.h"
 #include "params/Limits.h"
 
@@ -18,13 +19,14 @@ void TMainForm::SetBikeDefaults() {
   ::SetBikeDefaults(Params);
 }
 
+// The unit sends Windows-1250 bytes; the window keeps every text in UTF-8.
 void TMainForm::DecodeUnitInfo() {
-  UnitIdentityTexts t = ::DecodeUnitInfo(UnitInfo);
-  VersionText = std::move(t.VersionText);
-  FwDateText = std::move(t.FwDateText);
-  FwTimeText = std::move(t.FwTimeText);
-  DateCodeText = std::move(t.DateCodeText);
-  SerialText = std::move(t.SerialText);
-  LastUpdateText = std::move(t.LastUpdateText);
-  ExtraText = std::move(t.ExtraText);
+  const UnitIdentityTexts t = ::DecodeUnitInfo(UnitInfo);
+  VersionText = Cp1250ToUtf8(t.VersionText);
+  FwDateText = Cp1250ToUtf8(t.FwDateText);
+  FwTimeText = Cp1250ToUtf8(t.FwTimeText);
+  DateCodeText = Cp1250ToUtf8(t.DateCodeText);
+  SerialText = Cp1250ToUtf8(t.SerialText);
+  LastUpdateText = Cp1250ToUtf8(t.LastUpdateText);
+  ExtraText = Cp1250ToUtf8(t.ExtraText);
 }

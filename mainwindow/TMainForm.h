@@ -75,8 +75,8 @@ class TMainForm : public QMainWindow {
   void CheckParams();
   void SetDefaultParams();
   void SetBikeDefaults();
-  // The unit's identity block as last read and its display texts (8-bit, as the unit sends
-  // them); the texts stay empty until the first decoding.
+  // The unit's identity block as last read and its display texts in UTF-8; the texts stay
+  // empty until the first decoding.
   UnitInfoBlock UnitInfo{};
   std::string VersionText;
   std::string FwDateText;
