@@ -52,7 +52,7 @@ enum class IgnLoadStatus {
   Read,        // the text was read and parsed (see key for whether it was accepted)
   CannotOpen,  // missing, unreadable or not a regular file
   TooLarge,    // kIgnFileSizeLimit bytes or more
-  ReadError,   // the file could not be read completely
+  ReadError,   // the file could not be held in memory or read completely
 };
 
 struct IgnLoadResult {

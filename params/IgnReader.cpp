@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <new>
 #include <string>
 
 #include "params/Defaults.h"
@@ -277,7 +278,14 @@ IgnLoadResult LoadIgnFile(const std::string& path, bool messages, ParamImage& p)
     result.status = IgnLoadStatus::TooLarge;
     return result;
   }
-  std::string text(static_cast<size_t>(st.st_size), '\0');
+  std::string text;
+  try {
+    text.resize(static_cast<size_t>(st.st_size));
+  } catch (const std::bad_alloc&) {
+    ::close(fd);
+    result.status = IgnLoadStatus::ReadError;
+    return result;
+  }
   size_t got = 0;
   while (got < text.size()) {
     const ssize_t r = ::read(fd, text.data() + got, text.size() - got);
