@@ -16,6 +16,7 @@
 #include "foundation/SettingsFiles.h"
 #include "params/ParamImage.h"
 #include "platform/core/ColorRef.h"
+#include "params/UnitIdentity.h"
 
 class QCloseEvent;
 class QLabel;
@@ -110,6 +111,18 @@ class TMainForm : public QMainWindow {
   int IgnFileKey = 0;       // key number of the last ".ign" file read
   void CheckParams();
   void SetDefaultParams();
+  void SetBikeDefaults();
+  // The unit's identity block as last read and its display texts in UTF-8; the texts stay
+  // empty until the first decoding.
+  UnitInfoBlock UnitInfo{};
+  std::string VersionText;
+  std::string FwDateText;
+  std::string FwTimeText;
+  std::string DateCodeText;
+  std::string SerialText;
+  std::string LastUpdateText;
+  std::string ExtraText;
+  void DecodeUnitInfo();
 
   // ---- Parameter page (ParamPage.cpp) ----
   void ModelInit();
