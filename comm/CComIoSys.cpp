@@ -153,6 +153,10 @@ void CCOMIOSYS::ManagePort(CCOM& com) {
   com.Notify();
 }
 
+// The listing is the port directory: the band devices and the port folder's links. A port
+// folder that is missing or unreadable only means there are no links; the bands are still
+// looked at one by one, so there is no whole list that could fail to be read, and no stand-in
+// set of ports is marked present (COM1..COM29 would name ttyS devices that are not there).
 int CCOMIOSYS::ScanPorts() {
   bool present[kComPortCount] = {};
   std::string names[kComPortCount];

@@ -180,8 +180,12 @@ TEST_F(PortLayer, APortWithoutDeviceFailsItsOpenAndClearsTheRequest) {
 }
 
 TEST_F(PortLayer, AVanishedDeviceClosesThePortAndLeavesTheList) {
+  // COM3 leads to the pty through a node of the test's own, which goes away with the device as
+  // a /dev node does; the pty's number may be handed to a parallel test at once.
+  const std::filesystem::path node = ports_.Path() / "device3";
   auto peer = std::make_unique<PtyPeer>();
-  peer->Link(ports_.Str(), 3);
+  std::filesystem::create_symlink(peer->SlavePath(), node);
+  Link("COM3", node.string());
   auto io = NewIo();
   TickMs = 100;
   io->Manage();
@@ -192,6 +196,7 @@ TEST_F(PortLayer, AVanishedDeviceClosesThePortAndLeavesTheList) {
   ASSERT_TRUE(Opened(*io, 3));
 
   peer->Vanish();
+  std::filesystem::remove(node);
   ASSERT_TRUE(Closed(*io, 3));
   EXPECT_EQ(com.Event, kComEventGone);
   EXPECT_EQ(com.Command, 0);
