@@ -4,7 +4,6 @@
 #include <limits.h>
 #include <stdlib.h>
 #include <sys/stat.h>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
