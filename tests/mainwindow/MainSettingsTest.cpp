@@ -67,7 +67,7 @@ TEST_F(MainSettings, ValuesSurviveARestartWithoutAClose) {
   first.Settings.ComPort = 5;
   first.Settings.ComPortAuto = 17;
   first.Settings.NewInstall = 0;
-  first.Params[3] = 42;
+  first.Params[3] = 33;  // inside the limits, so the start-up check keeps it
   first.SaveSettings();  // as every undo snapshot does
 
   IniFile ini;
@@ -83,7 +83,7 @@ TEST_F(MainSettings, ValuesSurviveARestartWithoutAClose) {
   EXPECT_EQ(ini.ReadInteger("BASIC", "Language", -1), 3);
   const std::string image = ReadAll(DefaultIni());
   EXPECT_EQ(image.size(), 622u);
-  EXPECT_EQ(image.substr(0, 30), "    0     0     0    42     0 ");
+  EXPECT_EQ(image.substr(0, 30), "    0    15    15    33   100 ");
 
   LngIndex = 0;
   TMainForm second;
@@ -95,7 +95,7 @@ TEST_F(MainSettings, ValuesSurviveARestartWithoutAClose) {
   EXPECT_EQ(second.Settings.ComPort, 5);
   EXPECT_EQ(second.Settings.ComPortAuto, 17);
   EXPECT_EQ(second.Settings.NewInstall, 0);
-  EXPECT_EQ(second.Params[3], 42);
+  EXPECT_EQ(second.Params[3], 33);
   EXPECT_EQ(second.pos(), QPoint(30, 40));
   EXPECT_EQ(second.size(), QSize(320, 200));
 }
