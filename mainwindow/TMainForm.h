@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "mainwindow/UpdateCheck.h"
 #include "params/ParamImage.h"
 
 class QCloseEvent;
@@ -121,9 +122,37 @@ class TMainForm : public QMainWindow {
   void PlayerStop();
   void PlayerTick();
 
-  // ---- Update check (UpdateCheck.cpp) ----
+  // ---- View commands and update check (ViewCommands.cpp, UpdateCheck.cpp) ----
+  // The menu handlers; ConnectViewCommands ties them to the menu items that exist.
+  void ConnectViewCommands();
+  void MenuContensClick();
+  void MenuAboutClick();
+  void MenuUpdateClick();
+  void MenuExitClick();
+  void MenuMonitorPlayerClick();
+  void MenuEnglishClick();
+  void MenuGermanClick();
+  void MenuCzechClick();
+  int ShowAbout(int rsKey);  // lays the About window out and shows it modally
+  WebAddresses Web;          // base addresses of the web pages and the update server
+  int MonitorPlayerVisible = 0;  // visibility of GroupBoxPlayer, stored as MONITORPLAYER
+  // The update thread. The window only sets UpdateState to 1 (RequestPatchInfo) and
+  // UpdateQuit; the thread writes PatchInfo and LastPatchStatus and then sets UpdateState to 2
+  // (release), so the window reads them only after it has seen 2.
   void StartUpdateThread();
   void StopUpdateThread();
+  void RequestPatchInfo();
+  bool UpdateThreadRunning() const { return UpdateThread.joinable(); }
+  int UpdateThreadLoop(const PatchDownloadConfig& config, std::stop_token stop);
+  void DownloadPatchInfo(const PatchDownloadConfig& config, const std::stop_token& stop);
+  std::atomic<int> UpdateState{0};  // 0 idle, 1 download requested, 2 download done
+  std::atomic<int> UpdateQuit{0};   // 1 ends the update thread
+  PatchDownloadConfig UpdateDownload;  // limits and trusted roots; the base comes from Web
+  QByteArray PatchInfo;                // the last downloaded description, empty when none
+  PatchDownloadStatus LastPatchStatus = PatchDownloadStatus::None;
+  std::mutex UpdateWakeMutex;
+  std::condition_variable_any UpdateWake;
+  std::jthread UpdateThread;  // last of the group: it is stopped before the rest goes
 
  protected:
   void closeEvent(QCloseEvent* event) override;
