@@ -116,6 +116,10 @@ PatchDownloadResult FetchPatchInfo(const PatchDownloadConfig& config,
   });
   QObject::connect(r, &QNetworkReply::readyRead, take);
   QObject::connect(r, &QNetworkReply::sslErrors, [&] { facts.sslErrors = true; });
+  // The session's protocol is known once the handshake is done; after the connection has
+  // closed the reply may no longer tell it.
+  QObject::connect(r, &QNetworkReply::encrypted,
+                   [&] { facts.tlsProtocol = r->sslConfiguration().sessionProtocol(); });
   QObject::connect(r, &QNetworkReply::finished, &loop, &QEventLoop::quit);
 
   QTimer poll;
@@ -143,7 +147,8 @@ PatchDownloadResult FetchPatchInfo(const PatchDownloadConfig& config,
   facts.error = r->error();
   facts.httpStatus = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   facts.finalUrl = r->url();
-  facts.tlsProtocol = r->sslConfiguration().sessionProtocol();
+  if (facts.tlsProtocol == QSsl::UnknownProtocol)
+    facts.tlsProtocol = r->sslConfiguration().sessionProtocol();
   if (facts.declaredLength < 0) {
     const QVariant length = r->header(QNetworkRequest::ContentLengthHeader);
     if (length.isValid()) facts.declaredLength = length.toLongLong();
