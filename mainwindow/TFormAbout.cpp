@@ -64,6 +64,9 @@ TFormAbout::TFormAbout(QWidget* parent)
   LabelExit->setObjectName("LabelExit");
   LabelExit->setCursor(Qt::PointingHandCursor);
   connect(LabelExit, &ClickLabel::clicked, this, &TFormAbout::Button1Click);
+  // The resources sit in a static library; naming their initialiser keeps the linker from
+  // dropping them and registers them (again, harmlessly, if already done).
+  Q_INIT_RESOURCE(resources);
   Image1 = MakeLabel("Image1");
   Image1->setPixmap(QPixmap(":/about/logo.xpm"));
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);

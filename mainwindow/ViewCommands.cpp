@@ -7,6 +7,7 @@
 #include "mainwindow/TFormAbout.h"
 #include "mainwindow/TMainForm.h"
 #include "platform/core/Prompts.h"
+#include "platform/qt/QtPrompts.h"
 
 namespace {
 constexpr int kRsKey = 109;
@@ -14,8 +15,10 @@ constexpr int kRsKey = 109;
 // Opens a page of the web site; the failure text names the address.
 void OpenWebPage(const std::string& siteBase, WebPage page) {
   const std::string address = WebPageAddress(siteBase, page, LngIndex);
-  // The opener refuses anything that is not an https address, so a bad setting ends here too.
-  if (!Prompts().OpenUrl(address)) Prompts().ShowMessage(WebLinkFailureText(address, LngIndex));
+  // Only an https address is handed to the opener: a base address from the settings that is
+  // anything else fails like a page that could not be opened.
+  if (!IsSafeWebAddress(address) || !Prompts().OpenUrl(address))
+    Prompts().ShowMessage(WebLinkFailureText(address, LngIndex));
 }
 }  // namespace
 
@@ -41,7 +44,8 @@ void TMainForm::ConnectViewCommands() {
     QAction* action = findChild<QAction*>(item.name);
     if (!action) continue;
     if (!item.key.isEmpty() && action->shortcut().isEmpty()) action->setShortcut(item.key);
-    connect(action, &QAction::triggered, this, item.handler);
+    // Unique: connecting again (after the layout added items) never runs a command twice.
+    connect(action, &QAction::triggered, this, item.handler, Qt::UniqueConnection);
   }
 }
 
