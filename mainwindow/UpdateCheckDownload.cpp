@@ -4,6 +4,7 @@
 #include <QNetworkAccessManager>
 #include <QSslConfiguration>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 #include "mainwindow/UpdateCheck.h"
@@ -98,17 +99,19 @@ PatchDownloadResult FetchPatchInfo(const PatchDownloadConfig& config,
   QNetworkReply* r = reply.get();
 
   // Read at most one byte beyond the cap: that byte is enough to know the body is too large.
+  // The cap itself is kept in a range where that byte cannot overflow.
+  const qint64 cap = std::clamp<qint64>(config.maxBytes, 0, qint64(1) << 30);
   auto take = [&] {
     if (facts.overCap) return;
-    body += r->read(config.maxBytes + 1 - body.size());
-    if (body.size() > config.maxBytes && !facts.overCap) {
+    body += r->read(cap + 1 - body.size());
+    if (body.size() > cap) {
       facts.overCap = true;
       r->abort();
     }
   };
   QObject::connect(r, &QNetworkReply::metaDataChanged, [&] {
     const QVariant length = r->header(QNetworkRequest::ContentLengthHeader);
-    if (length.isValid() && length.toLongLong() > config.maxBytes && !facts.overCap) {
+    if (length.isValid() && length.toLongLong() > cap && !facts.overCap) {
       facts.declaredLength = length.toLongLong();
       facts.overCap = true;
       r->abort();
@@ -155,7 +158,7 @@ PatchDownloadResult FetchPatchInfo(const PatchDownloadConfig& config,
   }
   facts.receivedBytes = body.size();
 
-  result.status = CheckPatchReply(facts, config.maxBytes);
+  result.status = CheckPatchReply(facts, cap);
   if (result.status == PatchDownloadStatus::Ok) result.body = body;
   return result;
 }
