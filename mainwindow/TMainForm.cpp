@@ -23,6 +23,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   connect(Timer1, &QTimer::timeout, this, &TMainForm::Timer1Timer);
 
   CreateControls();
+  ConnectViewCommands();
   FormCreate();
   Timer1->start();
 }

@@ -14,6 +14,7 @@
 #include "foundation/MessageSlots.h"
 #include "foundation/RecentFiles.h"
 #include "foundation/SettingsFiles.h"
+#include "mainwindow/UpdateCheck.h"
 #include "params/ParamImage.h"
 #include "platform/core/ColorRef.h"
 #include "params/UnitIdentity.h"
@@ -183,9 +184,46 @@ class TMainForm : public QMainWindow {
   void PlayerStop();
   void PlayerTick();
 
-  // ---- Update check (UpdateCheck.cpp) ----
+  // ---- View commands and update check (ViewCommands.cpp, UpdateCheck.cpp) ----
+  // The menu handlers; ConnectViewCommands ties them to the menu items that exist.
+  void ConnectViewCommands();
+  void MenuContensClick();
+  void MenuAboutClick();
+  void MenuUpdateClick();
+  void MenuExitClick();
+  void MenuMonitorPlayerClick();
+  void MenuEnglishClick();
+  void MenuGermanClick();
+  void MenuCzechClick();
+  // Lays the About window out and shows it modally; returns its modal result.
+  int ShowAbout(int rsKey);
+  // Base addresses of the web pages and of the update server (settings).
+  WebAddresses Web;
+  // Visibility of GroupBoxPlayer as the last Monitor Player command left it (MONITORPLAYER).
+  int MonitorPlayerVisible = 0;
+  // The update thread. The window only sets UpdateState to 1 (RequestPatchInfo) and
+  // UpdateQuit; the thread writes PatchInfo and LastPatchStatus and then sets UpdateState to 2
+  // (release), so the window reads them only after it has seen 2, and not again after a new
+  // request until it sees 2 once more.
   void StartUpdateThread();
   void StopUpdateThread();
+  void RequestPatchInfo();
+  bool UpdateThreadRunning() const { return UpdateThread.joinable(); }
+  int UpdateThreadLoop(const PatchDownloadConfig& config, std::stop_token stop);
+  void DownloadPatchInfo(const PatchDownloadConfig& config, const std::stop_token& stop);
+  // 0 idle, 1 download requested, 2 download done.
+  std::atomic<int> UpdateState{0};
+  // 1 ends the update thread.
+  std::atomic<int> UpdateQuit{0};
+  // Limits and trusted roots of the download; its base address comes from Web.
+  PatchDownloadConfig UpdateDownload;
+  // The last downloaded description, empty when there is none.
+  QByteArray PatchInfo;
+  PatchDownloadStatus LastPatchStatus = PatchDownloadStatus::None;
+  std::mutex UpdateWakeMutex;
+  std::condition_variable_any UpdateWake;
+  // Last of the group, so that it is stopped and joined before the rest is destroyed.
+  std::jthread UpdateThread;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
