@@ -110,8 +110,7 @@ class SimLine {
     if (room <= 0) return true;
     const ssize_t got = ::read(fd_, com_.Rx + write, room);
     if (got <= 0) return false;
-    com_.RxWrite.store((write + static_cast<int>(got)) % kComBufferSize,
-                       std::memory_order_release);
+    com_.RxWrite.store((write + static_cast<int>(got)) % kComBufferSize, std::memory_order_release);
     return true;
   }
 

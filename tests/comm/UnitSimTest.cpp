@@ -31,7 +31,9 @@ Bytes WRequest(uint32_t commandAndFlags, int address, const Bytes& data = {}) {
   return Bytes(frame, frame + n);
 }
 
-Bytes Le16(int v) { return {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8)}; }
+Bytes Le16(int v) {
+  return {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8)};
+}
 
 const Bytes kIdentify = IgnRequest(kIgnCmdStatus, {}, 109);
 
@@ -67,7 +69,9 @@ class UnitSimLine : public ::testing::Test {
   CCOMFRAME wcom_;
 };
 
-int Word(const Bytes& ignReply, int k) { return ignReply[1 + 2 * k] | (ignReply[2 + 2 * k] << 8); }
+int Word(const Bytes& ignReply, int k) {
+  return ignReply[1 + 2 * k] | (ignReply[2 + 2 * k] << 8);
+}
 
 }  // namespace
 

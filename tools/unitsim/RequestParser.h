@@ -18,19 +18,26 @@ struct SimRequest {
 
 class RequestParser {
  public:
-  static constexpr int kIgnData = 50;  // the unit speaks IGN50
+  static constexpr int kIgnData = 50;  // the unit speaks IGN50; it only sees the other sizes
 
   // Adds received bytes; returns the requests completed by them, in stream order.
   std::vector<SimRequest> Push(const uint8_t* bytes, int count);
   // Forgets every byte not yet part of a request (a pause on the line, another line speed).
-  void Reset() { pending_.clear(); }
+  void Reset() {
+    pending_.clear();
+    starts_.clear();
+  }
   int PendingBytes() const { return static_cast<int>(pending_.size()); }
 
  private:
   // 1: a complete valid frame starts at s (its length in *length); 0: bytes at s might still
   // become one; -1: no frame can start at s.
   int WcomAt(size_t s, int* length) const;
-  int IgnAt(size_t s) const;
+  int IgnAt(size_t s, int* dataLength) const;
+
+  bool TakeAt(size_t s, std::vector<SimRequest>& out);  // takes a complete frame at s
+  void Drop(size_t count);                              // forgets the first count bytes
 
   std::vector<uint8_t> pending_;
+  std::vector<size_t> starts_;  // offsets in pending_ where a burst of bytes began
 };

@@ -306,7 +306,8 @@ void UnitSim::Answer(const SimRequest& r, Clock::time_point now) {
   }
   if (TakeFailure(Failure::Silent)) return;
   std::vector<uint8_t> reply;
-  const bool ok = r.wcom ? (wcom_ && AnswerWcom(r, reply)) : (ign_ && AnswerIgn(r, reply));
+  const bool ok = r.wcom ? (wcom_ && AnswerWcom(r, reply))
+                         : (ign_ && r.data.size() == kBlockSize && AnswerIgn(r, reply));
   if (!ok) return;
   ++answered_;
   if (TakeFailure(Failure::BadCheck)) reply.back() ^= 0x01;
