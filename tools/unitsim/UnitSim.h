@@ -70,6 +70,7 @@ class UnitSim {
   void SetFamilies(bool ign, bool wcom);
   void SetWcomFrameSize(int size);  // frame size in the W identification; default 48
   void SetShortReplies(bool on);    // W write replies in the short form (command 0xFFFF)
+  // Called on the simulator's thread with its lock held: it must not call back into the object.
   void SetLog(std::function<void(const std::string&)> log);
 
   // Unit contents.
