@@ -21,11 +21,13 @@ constexpr int kResetThenReleaseRequest = 129;
 
 // Only the COM numbers 1..255 name a port; a wParam outside them never matches, in
 // particular not the -1 that stands for "no port lent".
-bool IsPortNumber(uint32_t value) { return value >= 1 && value <= 255; }
+bool IsPortNumber(uint32_t value) {
+  return value >= 1 && value <= 255;
+}
 }  // namespace
 
-BootloaderActions BootloaderMessageActions(int connectedPort, int bootloaderPort,
-                                           uint32_t wParam, uint32_t lParam) {
+BootloaderActions BootloaderMessageActions(int connectedPort, int bootloaderPort, uint32_t wParam,
+                                           uint32_t lParam) {
   BootloaderActions actions;
   if (!IsPortNumber(wParam)) return actions;
   const int port = static_cast<int>(wParam);
@@ -103,8 +105,10 @@ bool TMainForm::Dispatch(uint32_t message, uint32_t wParam, uint32_t lParam) {
 bool TMainForm::WMUserText(uint32_t wParam) {
   const uint32_t c = wParam & 0xFFFF;
   if (c == 10) {
-    if (MonTextLine == "WMMON=ON") WmMonitor = 1;
-    else if (MonTextLine == "WMMON=OFF") WmMonitor = 0;
+    if (MonTextLine == "WMMON=ON")
+      WmMonitor = 1;
+    else if (MonTextLine == "WMMON=OFF")
+      WmMonitor = 0;
     MonTextLine.clear();
     return true;
   }

@@ -1,6 +1,7 @@
 #pragma once
 // The decisions behind the window's messages, apart from the window so that tests can drive
 // them with plain numbers.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -12,8 +13,8 @@ struct BootloaderActions {
   bool reconnect = false;  // the loader gave the port back
   bool Any() const { return release || reset || reconnect; }
 };
-BootloaderActions BootloaderMessageActions(int connectedPort, int bootloaderPort,
-                                           uint32_t wParam, uint32_t lParam);
+BootloaderActions BootloaderMessageActions(int connectedPort, int bootloaderPort, uint32_t wParam,
+                                           uint32_t lParam);
 
 // True when the name ends in ".ign" in any letter case.
 bool HasIgnExtension(const std::string& name);

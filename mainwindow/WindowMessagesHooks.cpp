@@ -4,16 +4,22 @@
 #include "mainwindow/TMainForm.h"
 
 // Disables the link, remembers the port in BootloaderPort, closes it, updates the caption.
-void TMainForm::ReleasePortToBootloader() { BootloaderPort = ConnectedPortForLoader(); }
+void TMainForm::ReleasePortToBootloader() {
+  BootloaderPort = ConnectedPortForLoader();
+}
 
 // Enables the link again and forgets the lent port; the search then finds the unit again.
-void TMainForm::ReconnectAfterBootloader() { BootloaderPort = -1; }
+void TMainForm::ReconnectAfterBootloader() {
+  BootloaderPort = -1;
+}
 
 // Closes the connection to the unit so that the search starts again.
 void TMainForm::ClosePortAndReset() {}
 
 // CCOMSEARCH::ConnectedPort while a unit is connected.
-int TMainForm::ConnectedPortForLoader() const { return 0; }
+int TMainForm::ConnectedPortForLoader() const {
+  return 0;
+}
 
 // Opens a dropped ".ign" file as the recent-files menu does (preset -1).
 bool TMainForm::OpenDroppedFile(const std::string& path) {
@@ -22,4 +28,6 @@ bool TMainForm::OpenDroppedFile(const std::string& path) {
 }
 
 // CCOMSEARCH::RequestedPort := port.
-void TMainForm::SetRequestedPort(int port) { ComMenuRequested = port; }
+void TMainForm::SetRequestedPort(int port) {
+  ComMenuRequested = port;
+}

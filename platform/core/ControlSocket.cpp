@@ -19,7 +19,9 @@ constexpr std::size_t kMaxPendingReplies = 64 * 1024;
 constexpr std::size_t kRecordsPerPoll = 1024;
 constexpr std::size_t kMaxClients = 16;
 
-std::string ErrnoText(int err) { return std::strerror(err); }
+std::string ErrnoText(int err) {
+  return std::strerror(err);
+}
 
 void PutLe32(uint8_t* p, uint32_t v) {
   p[0] = static_cast<uint8_t>(v);
@@ -71,7 +73,8 @@ ControlRecord DecodeControlRecord(const uint8_t* bytes) {
 std::string ControlFolderPath(std::string* why) {
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
   if (!runtime || !*runtime) {
-    if (why) *why = "XDG_RUNTIME_DIR is not set, so there is no private folder for the control socket";
+    if (why)
+      *why = "XDG_RUNTIME_DIR is not set, so there is no private folder for the control socket";
     return {};
   }
   // XDG says a relative value is to be ignored.
@@ -117,7 +120,9 @@ bool CheckControlFolder(const std::string& folder, uid_t uid, std::string* why) 
 
 ControlSocket::ControlSocket(IControlHandler& handler) : handler_(handler), peerUid_(::geteuid()) {}
 
-ControlSocket::~ControlSocket() { Close(); }
+ControlSocket::~ControlSocket() {
+  Close();
+}
 
 bool ControlSocket::Fail(const std::string& why) {
   Close();
@@ -169,7 +174,8 @@ bool ControlSocket::Open() {
     socketDev_ = st.st_dev;
     socketIno_ = st.st_ino;
   }
-  if (::listen(listenFd_, 16) != 0) return Fail("Cannot listen on " + path_ + ": " + ErrnoText(errno));
+  if (::listen(listenFd_, 16) != 0)
+    return Fail("Cannot listen on " + path_ + ": " + ErrnoText(errno));
 
   epollFd_ = ::epoll_create1(EPOLL_CLOEXEC);
   if (epollFd_ < 0) return Fail("Cannot make an epoll set: " + ErrnoText(errno));

@@ -18,8 +18,8 @@
 #include <vector>
 
 // Message numbers and loader codes of the records.
-constexpr uint32_t kWmMonText = 0x405;       // WM_USER + 5: one character of the text channel
-constexpr uint32_t kWmBootloader = 0x8309;   // WM_APP + 0x309: the firmware-loader hand-over
+constexpr uint32_t kWmMonText = 0x405;      // WM_USER + 5: one character of the text channel
+constexpr uint32_t kWmBootloader = 0x8309;  // WM_APP + 0x309: the firmware-loader hand-over
 constexpr uint32_t kBlReleasePort = 0x7FFFFFA1;
 constexpr uint32_t kBlResetRequest = 0x7FFFFFA2;
 constexpr uint32_t kBlPortReturned = 0x7FFFFFA4;

@@ -9,7 +9,9 @@
 #include <cstring>
 
 namespace {
-std::string ErrnoText(int err) { return std::strerror(err); }
+std::string ErrnoText(int err) {
+  return std::strerror(err);
+}
 
 void SetTimeouts(int fd, int timeoutMs) {
   timeval tv{};
@@ -98,8 +100,8 @@ ControlExchange SendControlRecords(const std::string& path,
     if (n == 0) {
       if (result.error.empty())
         result.error = "The program closed the connection after " +
-                       std::to_string(result.replies.size()) + " of " +
-                       std::to_string(expected) + " replies";
+                       std::to_string(result.replies.size()) + " of " + std::to_string(expected) +
+                       " replies";
       break;
     }
     result.replies.insert(result.replies.end(), buffer, buffer + n);

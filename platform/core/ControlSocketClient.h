@@ -8,8 +8,8 @@
 #include "platform/core/ControlSocket.h"
 
 struct ControlExchange {
-  bool connected = false;      // false: nobody listens (or the socket is not to be trusted)
-  std::string error;           // empty when every record got its reply
+  bool connected = false;        // false: nobody listens (or the socket is not to be trusted)
+  std::string error;             // empty when every record got its reply
   std::vector<uint8_t> replies;  // one byte per record answered so far: 1 acted on, 0 ignored
 };
 

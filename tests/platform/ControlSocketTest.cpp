@@ -12,8 +12,8 @@
 
 #include <atomic>
 #include <cerrno>
-#include <csignal>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -130,8 +130,9 @@ TEST_F(ControlSocketTest, AnswersEveryRecordWithOneByte) {
   ASSERT_EQ(::lstat(SocketPath().c_str(), &st), 0);
   EXPECT_TRUE(S_ISSOCK(st.st_mode));
 
-  const std::vector<ControlRecord> records{
-      {kWmBootloader, 3, kBlReleasePort}, {kWmBootloader, 3, kBlPortReturned}, {kWmMonText, 'A', 1}};
+  const std::vector<ControlRecord> records{{kWmBootloader, 3, kBlReleasePort},
+                                           {kWmBootloader, 3, kBlPortReturned},
+                                           {kWmMonText, 'A', 1}};
   const ControlExchange exchange = Exchange(server, records, SocketPath());
   EXPECT_TRUE(exchange.connected);
   EXPECT_EQ(exchange.error, "");
@@ -241,8 +242,10 @@ TEST_F(ControlSocketTest, RuntimeFolderOpenToOthersIsRefused) {
 
 TEST_F(ControlSocketTest, WithoutARuntimeFolderTheChannelIsOff) {
   for (const char* value : {static_cast<const char*>(nullptr), "", "relative/dir"}) {
-    if (value) setenv("XDG_RUNTIME_DIR", value, 1);
-    else unsetenv("XDG_RUNTIME_DIR");
+    if (value)
+      setenv("XDG_RUNTIME_DIR", value, 1);
+    else
+      unsetenv("XDG_RUNTIME_DIR");
     ControlSocket server(handler_);
     EXPECT_FALSE(server.Open());
     EXPECT_NE(server.Reason().find("XDG_RUNTIME_DIR"), std::string::npos) << server.Reason();
@@ -287,8 +290,7 @@ TEST_F(ControlSocketTest, LiveInstanceAndForeignFilesAreLeftAlone) {
   EXPECT_FALSE(second.Open());
   EXPECT_NE(second.Reason().find("already listens"), std::string::npos) << second.Reason();
   second.Close();
-  EXPECT_EQ(Exchange(first, {{kWmMonText, 'a', 1}}, SocketPath()).replies,
-            std::vector<uint8_t>{1});
+  EXPECT_EQ(Exchange(first, {{kWmMonText, 'a', 1}}, SocketPath()).replies, std::vector<uint8_t>{1});
   first.Close();
 
   // Something that is not a socket is never removed.
@@ -357,7 +359,9 @@ class LoaderTool : public ControlSocketTest {
     ::close(out[0]);
     return run;
   }
-  static int ExitCode(const Run& run) { return WIFEXITED(run.status) ? WEXITSTATUS(run.status) : -1; }
+  static int ExitCode(const Run& run) {
+    return WIFEXITED(run.status) ? WEXITSTATUS(run.status) : -1;
+  }
 };
 
 TEST_F(LoaderTool, SendsEachCommandAndPrintsTheReplies) {
@@ -374,13 +378,12 @@ TEST_F(LoaderTool, SendsEachCommandAndPrintsTheReplies) {
   EXPECT_EQ(ExitCode(run), 0);
   run = RunLoader(&server, {"text", "Hi"});
   EXPECT_EQ(run.out, "0 0 0\n");
-  EXPECT_EQ(handler_.seen,
-            (std::vector<ControlRecord>{{kWmBootloader, 3, kBlReleasePort},
-                                        {kWmBootloader, 12, kBlResetRequest},
-                                        {kWmBootloader, 255, kBlPortReturned},
-                                        {kWmMonText, 'H', 0},
-                                        {kWmMonText, 'i', 0},
-                                        {kWmMonText, 10, 0}}));
+  EXPECT_EQ(handler_.seen, (std::vector<ControlRecord>{{kWmBootloader, 3, kBlReleasePort},
+                                                       {kWmBootloader, 12, kBlResetRequest},
+                                                       {kWmBootloader, 255, kBlPortReturned},
+                                                       {kWmMonText, 'H', 0},
+                                                       {kWmMonText, 'i', 0},
+                                                       {kWmMonText, 10, 0}}));
 }
 
 TEST_F(LoaderTool, FailsWhenNobodyListensOrTheCommandIsWrong) {

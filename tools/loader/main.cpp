@@ -44,10 +44,14 @@ int main(int argc, char** argv) {
     records = TextChannelRecords(argv[2]);
   } else {
     uint32_t code = 0;
-    if (command == "release") code = kBlReleasePort;
-    else if (command == "reset-release") code = kBlResetRequest;
-    else if (command == "give-back") code = kBlPortReturned;
-    else return Usage();
+    if (command == "release")
+      code = kBlReleasePort;
+    else if (command == "reset-release")
+      code = kBlResetRequest;
+    else if (command == "give-back")
+      code = kBlPortReturned;
+    else
+      return Usage();
     uint32_t port = 0;
     if (!ParsePort(argv[2], &port)) {
       std::fprintf(stderr, "pelmox-loader: not a COM port number (1..255): %s\n", argv[2]);
