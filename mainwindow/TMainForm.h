@@ -142,9 +142,46 @@ class TMainForm : public QMainWindow {
   void UpdateCommandEnabling();
   void SetStatusPanel(int panel, const std::string& text);
 
-  // ---- COM menu (ComMenu.cpp) ----
+  // ---- Window messages and COM menu (WindowMessages.cpp, ComMenu.cpp) ----
+  // The control socket on which the firmware loader and the text channel reach the window.
+  // Started at start-up and stopped at shut-down; ControlChannelStatus says why it is off.
+  class ControlChannelHost;
+  ControlChannelHost* ControlChannel = nullptr;  // a child object of the window
+  std::string ControlChannelStatus;
+  void StartControlChannel();
+  void StopControlChannel();
+  // Routes one record of the socket to its handler; true when it was acted on.
+  bool Dispatch(uint32_t message, uint32_t wParam, uint32_t lParam);
+  bool WMUserText(uint32_t wParam);
+  bool WMBootloader(uint32_t wParam, uint32_t lParam);
+  std::string MonTextLine;  // the text channel's line, at most 254 characters
+  int WmMonitor = 0;        // "WMMON=ON" sets it, "WMMON=OFF" clears it; nothing else reads it
+  // The firmware-loader hand-over (bodies in WindowMessagesHooks.cpp until the sequencer and
+  // the search provide them).
+  void ReleasePortToBootloader();
+  void ReconnectAfterBootloader();
+  void ClosePortAndReset();
+  int ConnectedPortForLoader() const;  // the connected unit's port, 0 none
+  // Dropped files: the first name that ends in ".ign" in any letter case is opened as it is.
+  void WMDropFiles(const std::vector<std::string>& names);
+  bool OpenDroppedFile(const std::string& path);
+  std::string DroppedFilePath;  // the last path handed to OpenDroppedFile
+  // What a drop presets in the Open and Save dialogs: the file's folder and name.
+  std::string OpenDialogFolder, OpenDialogFileName;
+  std::string SaveDialogFolder, SaveDialogFileName;
+  // The Com menu: 30 items under MenuCom (offline, automatic, a separator, 27 ports).
+  std::array<QAction*, 30> ComItems{};
+  int ComMenuRequested = 0;  // the requested port until the search keeps it (-1, 0, n)
   void CreateComMenu();
   void UpdateComMenu();
+  void MenuCom1Click(int index);
+  void SetRequestedPort(int port);
+
+ protected:
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ public:
 
   // ---- Recent files (RecentFiles.cpp) ----
   RecentFileList History;
