@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyleFactory>
 #include <QVBoxLayout>
 
 #include "mainwindow/MainLayoutParts.h"
@@ -58,9 +59,17 @@ QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& text, 
   return box;
 }
 
+// Group captions sit on the frame line, as in the layout's boxes, so that the rows inside keep the
+// room the layout gives them. The classic style draws them so; it is used for the frames only.
+void UseFrameStyle(QGroupBox* box) {
+  static QStyle* const style = QStyleFactory::create("Windows");
+  if (style) box->setStyle(style);
+}
+
 QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& caption, int x, int y,
                         int width, int height) {
   auto* box = new QGroupBox(caption, parent);
+  UseFrameStyle(box);
   box->setObjectName(name);
   box->setGeometry(x, y, width, height);
   return box;
@@ -69,6 +78,7 @@ QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& captio
 TRadioGroup* MakeRadioGroup(QWidget* parent, const char* name, const QString& caption, int x,
                             int y, int width, int height, int columns) {
   auto* group = new TRadioGroup(parent);
+  UseFrameStyle(group);
   group->setObjectName(name);
   group->setTitle(caption);
   group->setGeometry(x, y, width, height);

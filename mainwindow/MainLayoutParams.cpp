@@ -121,11 +121,11 @@ void BuildParamArea(TMainFormControls& c, QWidget* page) {
   c.GroupBoxRpm = MakeGroupBox(page, "GroupBoxRpm", "Tachometer output", 335, 715, 180, 101);
   QGroupBox* rpm = c.GroupBoxRpm;
   // The layout's minimum of 1 is lowered to -1 ("pickup") when the page is built.
-  Row pulses = MakeRow(rpm, "RpmPulsu", "Pulses per revolution", 8, 22, 1, 6, 1, 100, 44);
+  Row pulses = MakeRow(rpm, "RpmPulsu", "Pulses per revolution", 8, 22, 1, 6, 1, 112, 36);
   c.EditRpmPulsu = pulses.edit;
   c.UpDownRpmPulsu = pulses.upDown;
   c.LabelRpmPulsu = pulses.label;
-  Row correction = MakeRow(rpm, "RpmKorekce", "Correction [%]", 8, 54, -60, 60, 1, 100, 44);
+  Row correction = MakeRow(rpm, "RpmKorekce", "Correction [%]", 8, 54, -60, 60, 1, 112, 36);
   c.EditRpmKorekce = correction.edit;
   c.UpDownRpmKorekce = correction.upDown;
   c.LabelRpmKorekce = correction.label;

@@ -63,4 +63,7 @@ void BuildToolBar(TMainFormControls& c, QWidget* page) {
   c.LabelCongruence = MakeLabel(page, "LabelCongruence", QString(), 673, 25, 310, 15, true);
   c.LabelCongruence->SetColor(clRed);
   c.LabelCom = MakeLabel(page, "LabelCom", QString(), 987, 12, 120, 16);
+
+  // Over the curve area, seen only while no curve is shown.
+  c.LabelUnknownAB = MakeLabel(page, "LabelUnknownAB", "A/B ?", 24, 62, 120, 20, true);
 }

@@ -44,7 +44,9 @@ void TMainForm::CommitPendingEdit() { ModelRefresh(); }
 
 void TMainForm::CreateParamPage() {
   // The place of the curve control in the curve area, under the no-curve notice.
-  CurvePlace = new QFrame(ClientPage);
+  auto* place = new QFrame(ClientPage);
+  place->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  CurvePlace = place;
   CurvePlace->setObjectName("MainTab");
   CurvePlace->setGeometry(5, 48, ClientPage->width() - 10, 403);
   CurvePlace->show();
