@@ -138,8 +138,8 @@ void TUpDown::timerEvent(QTimerEvent* event) {
 }
 
 bool TUpDown::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == associate_ && event->type() == QEvent::KeyPress && isEnabled() &&
-      isVisibleTo(parentWidget())) {
+  // A hidden or disabled up-down leaves the keys to the edit.
+  if (watched == associate_ && event->type() == QEvent::KeyPress && isEnabled() && !isHidden()) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Up || key == Qt::Key_Down) {
       UserStep(key == Qt::Key_Up ? 1 : -1);
