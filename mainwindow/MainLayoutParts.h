@@ -30,8 +30,8 @@ QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& text, 
                         int width, int height = 17);
 QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& caption, int x, int y,
                         int width, int height);
-TRadioGroup* MakeRadioGroup(QWidget* parent, const char* name, const QString& caption, int x,
-                            int y, int width, int height, int columns);
+TRadioGroup* MakeRadioGroup(QWidget* parent, const char* name, const QString& caption, int x, int y,
+                            int width, int height, int columns);
 
 // The areas, in the order the window builds them.
 void BuildMenus(TMainFormControls& c, QMainWindow* window);

@@ -15,12 +15,18 @@ void TMainForm::ModelInit() {
   CreateParamPage();
 }
 
-void TMainForm::ModelControlsToParams() { ControlsToParams(); }
+void TMainForm::ModelControlsToParams() {
+  ControlsToParams();
+}
 
 // markChanged is 1 after a parameter file was opened; the curve control takes note of it.
-void TMainForm::ModelParamsToControls(int /*markChanged*/) { ParamsToControls(); }
+void TMainForm::ModelParamsToControls(int /*markChanged*/) {
+  ParamsToControls();
+}
 
-void TMainForm::ModelUpdateStates() { UpdateParamStates(); }
+void TMainForm::ModelUpdateStates() {
+  UpdateParamStates();
+}
 
 // The commit of an edit: the controls into the image, the limits, the image back into the
 // controls (so they show what the limits made of the entry), and the undo snapshot.
@@ -40,7 +46,9 @@ void TMainForm::ModelMonitorResult() {}
 // "Programming after change" is ticked).
 void TMainForm::PushUndoSnapshot() {}
 
-void TMainForm::CommitPendingEdit() { ModelRefresh(); }
+void TMainForm::CommitPendingEdit() {
+  ModelRefresh();
+}
 
 void TMainForm::CreateParamPage() {
   // The place of the curve control in the curve area, under the no-curve notice.
@@ -99,10 +107,20 @@ void TMainForm::FixRpmPulsuText() {
 // unit reports in use, none before it has reported one; A for "A=B".
 void TMainForm::SelectActiveCurve() {
   switch (Params[22]) {
-    case 0: ShownCurve = 0; break;
-    case 1: ShownCurve = 1; break;
-    case 2: ShownCurve = (CurveIndicator == 0 || CurveIndicator == 1) ? CurveIndicator : -1; break;
-    case 3: ShownCurve = 0; break;
-    default: ShownCurve = -1; break;
+    case 0:
+      ShownCurve = 0;
+      break;
+    case 1:
+      ShownCurve = 1;
+      break;
+    case 2:
+      ShownCurve = (CurveIndicator == 0 || CurveIndicator == 1) ? CurveIndicator : -1;
+      break;
+    case 3:
+      ShownCurve = 0;
+      break;
+    default:
+      ShownCurve = -1;
+      break;
   }
 }

@@ -3,11 +3,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QScrollBar>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <cstdlib>
 #include <memory>
 
@@ -117,18 +117,58 @@ const Place kPlaces[] = {
 };
 
 // Components of the layout whose place the layout leaves open; they must exist all the same.
-const char* const kOtherControls[] = {
-    "UpDownBaseAdv", "LabelBaseAdv", "ComboBoxBike", "ComboBoxSynchPos", "ComboBoxPocPalcu",
-    "CheckBoxPredPalec", "EditSpecStartPerc", "UpDownSpecStartPerc", "LabelSpecStartPerc",
-    "EditMaxLenLobe", "UpDownMaxLenLobe", "LabelMaxLenLobe", "CheckBoxFourStrokeIgn", "EditOmez1",
-    "UpDownOmez1", "LabelOmez1", "EditSLDelay", "UpDownSLDelay", "LabelSLDelay", "BevelSL",
-    "EditSoftLimiter", "UpDownSoftLimiter", "LabelSoftLimiter", "EditHardLimiter",
-    "UpDownHardLimiter", "LabelHardLimiter", "EditClutch1", "UpDownClutch1", "LabelClutch1",
-    "EditClutch2", "UpDownClutch2", "LabelClutch2", "EditRpmPulsu", "UpDownRpmPulsu",
-    "LabelRpmPulsu", "EditRpmKorekce", "UpDownRpmKorekce", "LabelRpmKorekce", "EditLedRazeni",
-    "UpDownLedRazeni", "LabelLedRazeni", "EditPWM", "UpDownPWM", "LabelPWM",
-    "CheckBoxRevOutLedRazeni", "EditTestRpm", "UpDownTestRpm", "LabelVersion", "LabelVerze1",
-    "LabelVerze2", "LabelVerze3", "StatusBar1"};
+const char* const kOtherControls[] = {"UpDownBaseAdv",
+                                      "LabelBaseAdv",
+                                      "ComboBoxBike",
+                                      "ComboBoxSynchPos",
+                                      "ComboBoxPocPalcu",
+                                      "CheckBoxPredPalec",
+                                      "EditSpecStartPerc",
+                                      "UpDownSpecStartPerc",
+                                      "LabelSpecStartPerc",
+                                      "EditMaxLenLobe",
+                                      "UpDownMaxLenLobe",
+                                      "LabelMaxLenLobe",
+                                      "CheckBoxFourStrokeIgn",
+                                      "EditOmez1",
+                                      "UpDownOmez1",
+                                      "LabelOmez1",
+                                      "EditSLDelay",
+                                      "UpDownSLDelay",
+                                      "LabelSLDelay",
+                                      "BevelSL",
+                                      "EditSoftLimiter",
+                                      "UpDownSoftLimiter",
+                                      "LabelSoftLimiter",
+                                      "EditHardLimiter",
+                                      "UpDownHardLimiter",
+                                      "LabelHardLimiter",
+                                      "EditClutch1",
+                                      "UpDownClutch1",
+                                      "LabelClutch1",
+                                      "EditClutch2",
+                                      "UpDownClutch2",
+                                      "LabelClutch2",
+                                      "EditRpmPulsu",
+                                      "UpDownRpmPulsu",
+                                      "LabelRpmPulsu",
+                                      "EditRpmKorekce",
+                                      "UpDownRpmKorekce",
+                                      "LabelRpmKorekce",
+                                      "EditLedRazeni",
+                                      "UpDownLedRazeni",
+                                      "LabelLedRazeni",
+                                      "EditPWM",
+                                      "UpDownPWM",
+                                      "LabelPWM",
+                                      "CheckBoxRevOutLedRazeni",
+                                      "EditTestRpm",
+                                      "UpDownTestRpm",
+                                      "LabelVersion",
+                                      "LabelVerze1",
+                                      "LabelVerze2",
+                                      "LabelVerze3",
+                                      "StatusBar1"};
 
 }  // namespace
 
@@ -141,10 +181,18 @@ TEST_F(LayoutTest, EveryControlSitsInItsPlace) {
     QWidget* w = Widget(place.name);
     ASSERT_NE(w, nullptr);
     const QPoint at = w->mapTo(page, QPoint(0, 0));
-    if (place.x >= 0) EXPECT_EQ(at.x(), place.x);
-    if (place.y >= 0) EXPECT_EQ(at.y(), place.y);
-    if (place.width >= 0) EXPECT_EQ(w->width(), place.width);
-    if (place.height >= 0) EXPECT_EQ(w->height(), place.height);
+    if (place.x >= 0) {
+      EXPECT_EQ(at.x(), place.x);
+    }
+    if (place.y >= 0) {
+      EXPECT_EQ(at.y(), place.y);
+    }
+    if (place.width >= 0) {
+      EXPECT_EQ(w->width(), place.width);
+    }
+    if (place.height >= 0) {
+      EXPECT_EQ(w->height(), place.height);
+    }
   }
   for (const char* name : kOtherControls) EXPECT_NE(Widget(name), nullptr) << name;
 }
@@ -180,8 +228,7 @@ TEST_F(LayoutTest, ToolBarOrderAndEditPairs) {
 TEST_F(LayoutTest, MenuBarCaptionsInOrder) {
   QStringList titles;
   for (QAction* action : form_->MainMenu1->actions()) titles << action->text();
-  EXPECT_EQ(titles,
-            QStringList({"&File", "&Com", "&Ignition", "Tools", "&Language", "&Help"}));
+  EXPECT_EQ(titles, QStringList({"&File", "&Com", "&Ignition", "Tools", "&Language", "&Help"}));
   for (const char* name :
        {"MenuFile", "MenuCom", "MenuDevice", "MenuTools", "MenuLanguage", "MenuHelp"}) {
     EXPECT_NE(form_->findChild<QMenu*>(name), nullptr) << name;
@@ -190,11 +237,13 @@ TEST_F(LayoutTest, MenuBarCaptionsInOrder) {
 
   QStringList file;
   for (QAction* action : form_->MenuFile->actions()) file << action->objectName();
-  EXPECT_EQ(file, QStringList({"MenuNew", "N3", "MenuOpen", "MenuOpenExeDir", "N1", "MenuSave",
-                               "MenuSaveExeDir", "N2", "MenuHistory1", "MenuHistory2",
-                               "MenuHistory3", "MenuHistory4", "MenuHistory5", "MenuHistory6",
-                               "MenuHistory7", "MenuHistory8", "MenuHistory9", "MenuHistoryEnd",
-                               "MenuPrint", "N4", "MenuExit"}));
+  EXPECT_EQ(file, QStringList({"MenuNew",        "N3",           "MenuOpen",
+                               "MenuOpenExeDir", "N1",           "MenuSave",
+                               "MenuSaveExeDir", "N2",           "MenuHistory1",
+                               "MenuHistory2",   "MenuHistory3", "MenuHistory4",
+                               "MenuHistory5",   "MenuHistory6", "MenuHistory7",
+                               "MenuHistory8",   "MenuHistory9", "MenuHistoryEnd",
+                               "MenuPrint",      "N4",           "MenuExit"}));
   for (const char* separator : {"N1", "N2", "N3", "N4", "N6", "MenuHistoryEnd"}) {
     ASSERT_NE(Action(separator), nullptr) << separator;
     EXPECT_TRUE(Action(separator)->isSeparator()) << separator;

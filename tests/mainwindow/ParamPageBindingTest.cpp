@@ -75,7 +75,8 @@ TEST_F(ParamPageTest, ShowAndTakeBackIsTheIdentity) {
 
 TEST_F(ParamPageTest, BytesShownInTheirControls) {
   ParamImage p = Defaults(0);
-  p[24] = 150, p[6] = 123, p[4] = 9, p[20] = 100, p[12] = 20, p[23] = 10, p[90] = 50, p[3] = 22, p[14] = 5;
+  p[24] = 150, p[6] = 123, p[4] = 9, p[20] = 100, p[12] = 20, p[23] = 10, p[90] = 50, p[3] = 22,
+  p[14] = 5;
   Show(p);
   const struct {
     TEdit* edit;
@@ -171,9 +172,12 @@ TEST_F(ParamPageTest, SetUpDownGroupsDigits) {
     TUpDown* upDown;
     int value;
     const char* text;
-  } rows[] = {{form_->UpDownSoftLimiter, 15000, "15 000"}, {form_->UpDownSoftLimiter, 25000, "25 000"},
-              {form_->UpDownOmez1, 999, "999"},           {form_->UpDownHardLimiter, 1000, "1 000"},
-              {form_->UpDownClutch2, 0, "0"},             {form_->UpDownTestRpm, 200, "200"}};
+  } rows[] = {{form_->UpDownSoftLimiter, 15000, "15 000"},
+              {form_->UpDownSoftLimiter, 25000, "25 000"},
+              {form_->UpDownOmez1, 999, "999"},
+              {form_->UpDownHardLimiter, 1000, "1 000"},
+              {form_->UpDownClutch2, 0, "0"},
+              {form_->UpDownTestRpm, 200, "200"}};
   for (const auto& row : rows) {
     form_->SetUpDown(row.upDown, row.value);
     EXPECT_EQ(row.upDown->StoredPosition(), row.value) << row.text;
@@ -185,9 +189,9 @@ TEST_F(ParamPageTest, SetUpDownGroupsDigits) {
 // The A/B controls follow the shown curve; with none shown they are neither written nor read.
 TEST_F(ParamPageTest, PairsFollowTheShownCurve) {
   ParamImage p = Defaults(0);
-  p[6] = 110, p[7] = 220;   // limiters A / B
-  p[10] = 50, p[11] = 60;   // pilot light
-  p[12] = 10, p[13] = 30;   // clutch time
+  p[6] = 110, p[7] = 220;  // limiters A / B
+  p[10] = 50, p[11] = 60;  // pilot light
+  p[12] = 10, p[13] = 30;  // clutch time
   const struct {
     int selection;
     int indicator;
@@ -197,12 +201,9 @@ TEST_F(ParamPageTest, PairsFollowTheShownCurve) {
     const char* letter;
     TColor colour;
   } rows[] = {
-      {0, -1, 0, "11 000", "5 000", "A", clRed},
-      {1, -1, 1, "22 000", "6 000", "B", clBlue},
-      {2, 1, 1, "22 000", "6 000", "B", clBlue},
-      {2, 0, 0, "11 000", "5 000", "A", clRed},
-      {2, -1, -1, "A/B ?", "A/B ?", "?", clGray},
-      {3, -1, 0, "11 000", "5 000", "=", clBlack},
+      {0, -1, 0, "11 000", "5 000", "A", clRed},  {1, -1, 1, "22 000", "6 000", "B", clBlue},
+      {2, 1, 1, "22 000", "6 000", "B", clBlue},  {2, 0, 0, "11 000", "5 000", "A", clRed},
+      {2, -1, -1, "A/B ?", "A/B ?", "?", clGray}, {3, -1, 0, "11 000", "5 000", "=", clBlack},
       {7, -1, -1, "A/B ?", "A/B ?", "?", clGray},
   };
   for (const auto& row : rows) {

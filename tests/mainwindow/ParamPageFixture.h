@@ -59,7 +59,6 @@ class ParamPageTest : public ::testing::Test {
   }
 
  protected:
-
   // Shows an image on the page (fills the preset's lists first, as a preset change does).
   void Show(const ParamImage& image, int curveIndicator = -1) {
     form_->Params = image;
