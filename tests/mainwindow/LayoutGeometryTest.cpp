@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusTipEvent>
 #include <cstdlib>
 #include <memory>
 
@@ -318,6 +319,12 @@ TEST_F(LayoutTest, HiddenAfterStartUpAndStatusPanels) {
   EXPECT_EQ(bar->PanelText(3), "HEX");
   form_->SetStatusPanel(4, "not connected");
   form_->SetStatusPanel(7, "nowhere");  // no such panel: ignored
+  EXPECT_EQ(bar->PanelText(4), "not connected");
+  // Qt's status tip of a hovered control neither covers nor hides a panel.
+  QStatusTipEvent tip("Open file with parametrs");
+  QApplication::sendEvent(form_->SpeedButtonOpen, &tip);
+  EXPECT_FALSE(bar->isHidden());
+  EXPECT_EQ(bar->PanelText(1), "EXE");
   EXPECT_EQ(bar->PanelText(4), "not connected");
   // The status bar is no part of the scrolled page.
   EXPECT_FALSE(form_->ClientPage->isAncestorOf(bar));
