@@ -15,6 +15,7 @@
 #include "mainwindow/TMainForm.h"
 #include "platform/qt/TCGauge.h"
 #include "platform/qt/TEdit.h"
+#include "platform/qt/TSpeedButton.h"
 #include "platform/qt/TStatusBar.h"
 #include "platform/qt/TUpDown.h"
 #include "support/TempDir.h"
