@@ -9,6 +9,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusTipEvent>
+#include <QTest>
 #include <cstdlib>
 #include <memory>
 
@@ -387,5 +388,27 @@ TEST_F(LayoutTest, PageScrollsInASmallWindow) {
   EXPECT_EQ(form_->ClientPage->size(), QSize(1111, form_->ClientPage->height()));
   EXPECT_TRUE(form_->ClientScroll->horizontalScrollBar()->maximum() > 0);
   EXPECT_TRUE(form_->ClientScroll->verticalScrollBar()->maximum() > 0);
+  form_->close();
+}
+
+// The keys reach their menu items in the shown window: F7 runs Read only while it is enabled,
+// Ctrl+Alt+Z runs Redo.
+TEST_F(LayoutTest, ShortcutKeysRunTheirItems) {
+  form_->show();
+  QApplication::setActiveWindow(form_.get());
+  QApplication::processEvents();
+  if (QApplication::activeWindow() != form_.get()) GTEST_SKIP() << "no active window";
+  int reads = 0;
+  int redos = 0;
+  QObject::connect(form_->MenuRead, &QAction::triggered, [&] { ++reads; });
+  QObject::connect(form_->MenuZnovu, &QAction::triggered, [&] { ++redos; });
+  form_->Timer1Timer();  // no unit: Read is disabled
+  QTest::keyClick(form_.get(), Qt::Key_F7);
+  EXPECT_EQ(reads, 0);
+  form_->MenuRead->setEnabled(true);
+  QTest::keyClick(form_.get(), Qt::Key_F7);
+  EXPECT_EQ(reads, 1);
+  QTest::keyClick(form_.get(), Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(redos, 1);
   form_->close();
 }
