@@ -62,6 +62,7 @@ void TMainForm::FormCreate() {
   ShowMonitor();
   UpdateCaption();
   setAcceptDrops(true);
+  StartControlChannel();  // the firmware loader's and the text channel's messages
   StartUpdateThread();
   PlayerInit();
   UpdateParamStates();
@@ -93,6 +94,7 @@ void TMainForm::FormClose() {
   Timer1->stop();
   PlayerStop();
   StopUpdateThread();
+  StopControlChannel();
   // every open or pending port is asked to close here
   ModelControlsToParams();
   CheckParams();

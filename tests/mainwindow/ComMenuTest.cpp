@@ -108,11 +108,10 @@ class ComMenuWindow : public ::testing::Test {
     setenv("XDG_CONFIG_HOME", config_.Str().c_str(), 1);
     form_ = std::make_unique<TMainForm>();
     form_->Timer1->stop();
-    menu_ = new QMenu(form_->menuBar());
-    menu_->setObjectName("MenuCom");
-    form_->menuBar()->addMenu(menu_);
+    // Start-up has made the 30 items in the layout's COM menu; anything added later follows
+    // them.
+    menu_ = form_->MenuCom;
     tail_ = menu_->addAction("after the ports");
-    form_->CreateComMenu();
   }
   std::vector<QAction*> Shown() const {
     std::vector<QAction*> shown;
@@ -134,7 +133,7 @@ TEST_F(ComMenuWindow, ItemsFollowTheModel) {
     EXPECT_EQ(actions[i], form_->ComItems[static_cast<std::size_t>(i)]);
     EXPECT_FALSE(actions[i]->isVisible());
   }
-  EXPECT_EQ(actions[30], tail_);  // the 30 items go in front of what the menu held
+  EXPECT_EQ(actions[30], tail_);
 
   ShowComMenu(*form_, BuildComMenu(Input({{1, "ttyS0"}, {3, "ttyS2"}}, 0, 3)));
   const auto shown = Shown();
