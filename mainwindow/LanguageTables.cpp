@@ -50,12 +50,13 @@ void TMainForm::LngCaptions() {
           SetControlItems(control, SplitItemLines(Pick(work, entry.text)));
         break;
       case LngCaptionKind::IgnitionLists:
-        // The place where the parameter page refills ComboBoxPocPalcu and ComboBoxSynchPos
-        // (FillIgnitionsPerRev, then FillPolarityUse) so that they show the new language.
+        // The lists whose items are language texts are rebuilt in the new language.
+        FillIgnitionsPerRev();
+        FillPolarityUse();
         break;
       case LngCaptionKind::PresetListsAndMonitor:
-        // The place where the parameter page refills ComboBoxBike and RadioGroupPolarita
-        // (FillBikePresets, then FillPolarityItems); then the monitor labels are rebuilt.
+        FillBikePresets();
+        FillPolarityItems();
         ShowMonitor();
         break;
     }
