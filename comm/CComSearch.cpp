@@ -183,8 +183,11 @@ void CCOMSEARCH::StepProbe(int index) {
       slot.State = kProbeIdle;  // keeps a port it closed to change the baud rate
     }
   }
-  // 2. A fixed port is wanted and this probe holds another one.
-  if (RequestedPort > 0 && slot.Port != 0 && slot.Port != RequestedPort) DropPort(slot);
+  // 2. A fixed port is wanted and this probe holds another one. Only probe 0 searches a fixed
+  // port, so probes 1 and 2 give up whatever they hold, the fixed port too: left to them it
+  // would be probed twice at once, the two probes taking each other's replies.
+  if (RequestedPort > 0 && slot.Port != 0 && (slot.Port != RequestedPort || index != 0))
+    DropPort(slot);
 
   // 3. Opening.
   if (slot.State == kProbeOpening) {
@@ -266,7 +269,7 @@ void CCOMSEARCH::StepProbe(int index) {
 
 bool CCOMSEARCH::ChoosePort(CCOMSLOT& slot, int index) {
   if (RequestedPort > 0) {
-    if (index != 0) return false;
+    if (index != 0 || HeldByProbe(RequestedPort)) return false;
     slot.Port = RequestedPort;
     return true;
   }
