@@ -119,10 +119,13 @@ class CommRig : public ::testing::Test {
     return condition();
   }
 
-  // Connects to the unit on `port` through the automatic search and brings the link up.
-  void ConnectAt(int port) {
+  // Connects to the unit on `port` through the automatic search and brings the link up. The
+  // clock moves until probe 0 tries `row`, then stands while the unit answers.
+  void ConnectAt(int port, int row = 0) {
     Com().AutoPort = port;
     Tick();
+    ASSERT_TRUE(TickUntil(
+        [&] { return Com().ConnectedPort == port || Com().Slots[0].Row == row; }, 100));
     ASSERT_TRUE(Serve([&] { return Com().ConnectedPort == port; }));
     ASSERT_TRUE(Serve([&] { return Com().Job.load() == 0; }));
   }
