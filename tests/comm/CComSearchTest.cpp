@@ -84,8 +84,8 @@ TEST_F(Search, FixedPortWalksEveryRowOnProbeZero) {
   StartUnits();
   Com().RequestedPort = 202;
 
-  std::vector<int> rows;     // rows in the order their requests went out
-  std::set<int> closedIn;    // rows during which a close of the port was asked or seen
+  std::vector<int> rows;   // rows in the order their requests went out
+  std::set<int> closedIn;  // rows during which a close of the port was asked or seen
   int lastRow = -1;
   bool othersIdle = true;
   bool wrongSpeed = false;
@@ -134,8 +134,7 @@ TEST_F(Search, SwitchingToAFixedPortClosesTheOtherProbesPorts) {
   EXPECT_EQ(Probe(1).Port, 0);
   EXPECT_EQ(Probe(2).Port, 0);
   // Only probe 0 holds the fixed port, so one request at a time reaches it.
-  ASSERT_TRUE(TickUntil([&] { return Probe(0).Port == 202 && Probe(0).State == kProbeSent; },
-                        40));
+  ASSERT_TRUE(TickUntil([&] { return Probe(0).Port == 202 && Probe(0).State == kProbeSent; }, 40));
   EXPECT_EQ(Probe(1).Port, 0);
   EXPECT_EQ(Probe(2).Port, 0);
 }

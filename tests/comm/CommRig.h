@@ -124,8 +124,8 @@ class CommRig : public ::testing::Test {
   void ConnectAt(int port, int row = 0) {
     Com().AutoPort = port;
     Tick();
-    ASSERT_TRUE(TickUntil(
-        [&] { return Com().ConnectedPort == port || Com().Slots[0].Row == row; }, 100));
+    ASSERT_TRUE(
+        TickUntil([&] { return Com().ConnectedPort == port || Com().Slots[0].Row == row; }, 100));
     ASSERT_TRUE(Serve([&] { return Com().ConnectedPort == port; }));
     ASSERT_TRUE(Serve([&] { return Com().Job.load() == 0; }));
   }
