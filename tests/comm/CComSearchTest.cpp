@@ -170,7 +170,9 @@ TEST_F(Search, AnEchoingPortIsGivenUpAtTheFirstEcho) {
       wRequests = n;
     }
   };
-  ASSERT_TRUE(TickUntil([&] { return dropped; }, 60));
+  // The clock moves until the "WCOM" request is out, then stands while its echo comes back.
+  ASSERT_TRUE(TickUntil([&] { return dropped || Probe(0).Row == 1; }, 60));
+  ASSERT_TRUE(Serve([&] { return dropped; }));
   Observe = nullptr;
   // The "IGN50" request's echo is no frame to the receiver, so row 0 runs into its time-out;
   // the "WCOM" echo is seen at once and gives up the port without a second send.
