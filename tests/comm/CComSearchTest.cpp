@@ -23,11 +23,23 @@ class Search : public CommRig {
 TEST_F(Search, ThreeProbesAtOnceUnitOnTheThirdConnectsAtItsFirstReply) {
   AddUnit(201).SetFailure(Failure::Silent);
   AddUnit(202).SetFailure(Failure::Silent);
-  AddUnit(203);
+  // The unit holds its first reply until all three requests are out: a fast unit could
+  // otherwise answer before the other ports have finished opening.
+  UnitSim& unit = AddUnit(203);
+  unit.SetLateMs(-1);
+  unit.SetFailure(Failure::LateReply, 1);
   StartUnits();
   Com().AutoPort = 201;
   const uint32_t start = TickMs.load();
   Tick();
+  ASSERT_TRUE(Serve([&] {
+    return Unit(201).RequestCount() == 1 && Unit(202).RequestCount() == 1 &&
+           unit.RequestCount() == 1;
+  }));
+  EXPECT_EQ(Probe(0).Port, 201);
+  EXPECT_EQ(Probe(1).Port, 202);
+  EXPECT_EQ(Probe(2).Port, 203);
+  unit.FlushLate();
   ASSERT_TRUE(Serve([&] { return Com().ConnectedPort == 203; }));
   EXPECT_EQ(TickMs.load(), start + 50);  // no time-out was needed
 
