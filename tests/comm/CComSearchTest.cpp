@@ -5,6 +5,8 @@
 #include <set>
 
 #include "comm/CommRig.h"
+#include "comm/FrameBuild.h"
+#include "support/PtyPeer.h"
 
 namespace {
 
@@ -247,6 +249,35 @@ TEST_F(Search, PortReopenedAt115200ForRowTen) {
   EXPECT_EQ(Com().Connected.Frame.Protocol, kProtocolWcom);
   EXPECT_EQ(unit.LineSpeed(), 115200);
   EXPECT_EQ(Com().Ports[201].Baud, 115200);
+}
+
+// A W unit that reports a frame size no request can use is refused: the probe gives up the
+// port. The unit is played by hand on a bare pseudo-terminal.
+TEST_F(Search, WFrameSizeOutOfLimitsFailsThePort) {
+  PtyPeer peer;
+  peer.Link(ports_.Str(), 201);
+  Com().RequestedPort = 201;
+  bool dropped = false;
+  Observe = [&] {
+    if (Probe(0).Row == 1 && Probe(0).State == kProbeCloseWait && Probe(0).Port == 0)
+      dropped = true;
+  };
+  ASSERT_TRUE(TickUntil([&] { return Probe(0).Row == 1; }, 60));
+  ASSERT_EQ(peer.Read(2 * 52 + 16, 3000).size(), 2u * 52 + 16u);  // IGN50 twice, then WCOM
+
+  std::vector<uint8_t> data = {'B', 'i', 'g', 0};
+  for (int v : {600, 1, 109}) {
+    data.push_back(static_cast<uint8_t>(v));
+    data.push_back(static_cast<uint8_t>(v >> 8));
+  }
+  std::vector<uint8_t> reply(16 + data.size());
+  BuildWcomFrame(reply.data(), kWcomCmdIdentify | kWcomFlagReply, 0, static_cast<int>(data.size()),
+                 data.data());
+  peer.Write(reply);
+  ASSERT_TRUE(Serve([&] { return dropped; }));
+  Observe = nullptr;
+  EXPECT_EQ(Com().ConnectedPort, 0);
+  EXPECT_TRUE(messages_.Shown.empty());
 }
 
 // Values from a damaged settings file never index the port table.
