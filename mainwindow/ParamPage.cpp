@@ -36,10 +36,6 @@ void TMainForm::ModelTick() {}
 void TMainForm::ModelMonitorRequest() {}
 void TMainForm::ModelMonitorResult() {}
 
-// Filled in by the undo ring, which stores the snapshot (and the programming request when
-// "Programming after change" is ticked).
-void TMainForm::PushUndoSnapshot() {}
-
 void TMainForm::CommitPendingEdit() { ModelRefresh(); }
 
 void TMainForm::CreateParamPage() {
@@ -68,6 +64,7 @@ void TMainForm::CreateParamPage() {
     });
   }
   connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
+  ConnectParamHandlers();
 }
 
 void TMainForm::FormKeyPress(QWidget* /*sender*/, char& key) {
