@@ -75,8 +75,8 @@ QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& captio
   return box;
 }
 
-TRadioGroup* MakeRadioGroup(QWidget* parent, const char* name, const QString& caption, int x,
-                            int y, int width, int height, int columns) {
+TRadioGroup* MakeRadioGroup(QWidget* parent, const char* name, const QString& caption, int x, int y,
+                            int width, int height, int columns) {
   auto* group = new TRadioGroup(parent);
   UseFrameStyle(group);
   group->setObjectName(name);
@@ -121,9 +121,9 @@ void TMainForm::CreateControls() {
   // The tool buttons run the command of their menu item, so each command is bound once, on the
   // menu item, and a disabled item also stops its button.
   const std::pair<QAbstractButton*, QAction*> commands[] = {
-      {SpeedButtonNew, MenuNew},   {SpeedButtonOpen, MenuOpen},    {SpeedButtonSave, MenuSave},
-      {SpeedButtonPrint, MenuPrint}, {SpeedButtonZpet, MenuZpet},  {SpeedButtonZnovu, MenuZnovu},
-      {ButtonRead, MenuRead},      {ButtonVerify, MenuVerify},     {ButtonProgram, MenuProgram}};
+      {SpeedButtonNew, MenuNew},     {SpeedButtonOpen, MenuOpen}, {SpeedButtonSave, MenuSave},
+      {SpeedButtonPrint, MenuPrint}, {SpeedButtonZpet, MenuZpet}, {SpeedButtonZnovu, MenuZnovu},
+      {ButtonRead, MenuRead},        {ButtonVerify, MenuVerify},  {ButtonProgram, MenuProgram}};
   for (const auto& [button, action] : commands) {
     connect(button, &QAbstractButton::clicked, action, [action] { action->trigger(); });
   }
@@ -144,10 +144,10 @@ void TMainForm::ApplyStartupVisibility() {
   }
   // The player box starts hidden; MenuMonitorPlayer keeps the check mark the settings gave it.
   GroupBoxPlayer->setVisible(false);
-  for (QWidget* w : {static_cast<QWidget*>(LabelHourMeter),
-                     static_cast<QWidget*>(CheckBoxFourStrokeIgn),
-                     static_cast<QWidget*>(LabelMaxLenLobe), static_cast<QWidget*>(EditMaxLenLobe),
-                     static_cast<QWidget*>(UpDownMaxLenLobe)}) {
+  for (QWidget* w :
+       {static_cast<QWidget*>(LabelHourMeter), static_cast<QWidget*>(CheckBoxFourStrokeIgn),
+        static_cast<QWidget*>(LabelMaxLenLobe), static_cast<QWidget*>(EditMaxLenLobe),
+        static_cast<QWidget*>(UpDownMaxLenLobe)}) {
     w->setVisible(true);
   }
 }

@@ -54,8 +54,8 @@ void BuildMenus(TMainFormControls& c, QMainWindow* window) {
                              QKeySequence(Qt::CTRL | Qt::Key_F3));
   c.N1 = AddSeparator(c.MenuFile, "N1");
   c.MenuSave = AddItem(c.MenuFile, "MenuSave", "&Save", QKeySequence(Qt::Key_F2));
-  c.MenuSaveExeDir = AddItem(c.MenuFile, "MenuSaveExeDir", "Save to exe dir",
-                             QKeySequence(Qt::CTRL | Qt::Key_F2));
+  c.MenuSaveExeDir =
+      AddItem(c.MenuFile, "MenuSaveExeDir", "Save to exe dir", QKeySequence(Qt::CTRL | Qt::Key_F2));
   c.N2 = AddSeparator(c.MenuFile, "N2");
   for (int i = 0; i < 9; ++i) {
     const QByteArray name = "MenuHistory" + QByteArray::number(i + 1);
@@ -81,7 +81,8 @@ void BuildMenus(TMainFormControls& c, QMainWindow* window) {
   c.MenuTools = AddMenu(c.MainMenu1, "MenuTools", "Tools");
   c.MenuAdvanceMinus =
       AddItem(c.MenuTools, "MenuAdvanceMinus", "Advance -", QKeySequence(Qt::Key_F4));
-  c.MenuAdvancePlus = AddItem(c.MenuTools, "MenuAdvancePlus", "Advance +", QKeySequence(Qt::Key_F5));
+  c.MenuAdvancePlus =
+      AddItem(c.MenuTools, "MenuAdvancePlus", "Advance +", QKeySequence(Qt::Key_F5));
   c.MenuZpet = AddItem(c.MenuTools, "MenuZpet", "Undo", QKeySequence(Qt::CTRL | Qt::Key_Z));
   // Redo is Ctrl+Alt+Z, not Ctrl+Y.
   c.MenuZnovu =

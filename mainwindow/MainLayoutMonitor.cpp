@@ -70,8 +70,8 @@ void BuildMonitorArea(TMainFormControls& c, QWidget* page) {
   c.CGaugeRpm->SetShowText(false);
   c.LabelSnimac = MakeLabel(page, "LabelSnimac", QString(), 753, 515, kRightWidth, 16);
   c.LabelPolaritaMer = MakeLabel(page, "LabelPolaritaMer", QString(), 753, 537, kRightWidth, 16);
-  c.LabelEeDataErr = MakeLabel(page, "LabelEeDataErr", "Programmed data error", 746, 563,
-                               kRightWidth, 19, true);
+  c.LabelEeDataErr =
+      MakeLabel(page, "LabelEeDataErr", "Programmed data error", 746, 563, kRightWidth, 19, true);
   c.LabelEeDataErr->SetColor(clRed);
   c.LabelResult = MakeLabel(page, "LabelResult", QString(), 746, 591, kRightWidth, 15, true);
   c.LabelResult->setVisible(false);

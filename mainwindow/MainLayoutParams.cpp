@@ -57,18 +57,16 @@ void BuildParamArea(TMainFormControls& c, QWidget* page) {
   c.ComboBoxPocPalcu = MakeComboBox(g2, "ComboBoxPocPalcu", 8, 35, 304);
   c.CheckBoxPredPalec =
       MakeCheckBox(g2, "CheckBoxPredPalec", "Spark posible before lobe", 8, 60, 190);
-  Row start =
-      MakeRow(g2, "SpecStartPerc", "Lower advance by start [%]", 8, 80, 0, 250, 1, 230);
+  Row start = MakeRow(g2, "SpecStartPerc", "Lower advance by start [%]", 8, 80, 0, 250, 1, 230);
   c.EditSpecStartPerc = start.edit;
   c.UpDownSpecStartPerc = start.upDown;
   c.LabelSpecStartPerc = start.label;
-  Row lobe =
-      MakeRow(g2, "MaxLenLobe", "Max length of virtual lobe [ms]", 8, 103, 1, 250, 1, 230);
+  Row lobe = MakeRow(g2, "MaxLenLobe", "Max length of virtual lobe [ms]", 8, 103, 1, 250, 1, 230);
   c.EditMaxLenLobe = lobe.edit;
   c.UpDownMaxLenLobe = lobe.upDown;
   c.LabelMaxLenLobe = lobe.label;
-  c.CheckBoxFourStrokeIgn = MakeCheckBox(
-      g2, "CheckBoxFourStrokeIgn", "Ignition every other revolutions (4 cycle)", 8, 128, 305);
+  c.CheckBoxFourStrokeIgn = MakeCheckBox(g2, "CheckBoxFourStrokeIgn",
+                                         "Ignition every other revolutions (4 cycle)", 8, 128, 305);
   // This box sits on the window, over the group box's right part.
   c.CheckBoxNehlidaPalec =
       MakeCheckBox(page, "CheckBoxNehlidaPalec", "No polarity check", 208, 568, 118);

@@ -1,5 +1,5 @@
 #pragma once
-// The pieces that build the main window's layout, one per area, and the small makers they share.
+// The builders of the main window's layout, one per area, and the small makers they share.
 // Every control gets its component name as objectName and the geometry of the layout, in pixels
 // of the client page (or of its group box).
 #include <QFont>
@@ -30,8 +30,8 @@ QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& text, 
                         int width, int height = 17);
 QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& caption, int x, int y,
                         int width, int height);
-TRadioGroup* MakeRadioGroup(QWidget* parent, const char* name, const QString& caption, int x,
-                            int y, int width, int height, int columns);
+TRadioGroup* MakeRadioGroup(QWidget* parent, const char* name, const QString& caption, int x, int y,
+                            int width, int height, int columns);
 
 // The areas, in the order the window builds them.
 void BuildMenus(TMainFormControls& c, QMainWindow* window);

@@ -37,8 +37,8 @@ QPushButton* MakeCommandButton(QWidget* parent, const char* name, const QString&
 void BuildToolBar(TMainFormControls& c, QWidget* page) {
   c.GroupBoxToolBar = MakeGroupBox(page, "GroupBoxToolBar", QString(), 4, 0, 437, 43);
   QGroupBox* bar = c.GroupBoxToolBar;
-  c.SpeedButtonNew =
-      MakeSpeedButton(bar, "SpeedButtonNew", Glyph::New, 8, 14, 24, 23, "New|Set default parametrs");
+  c.SpeedButtonNew = MakeSpeedButton(bar, "SpeedButtonNew", Glyph::New, 8, 14, 24, 23,
+                                     "New|Set default parametrs");
   c.SpeedButtonOpen = MakeSpeedButton(bar, "SpeedButtonOpen", Glyph::Open, 32, 14, 24, 23,
                                       "Open|Open file with parametrs");
   c.SpeedButtonSave = MakeSpeedButton(bar, "SpeedButtonSave", Glyph::Save, 56, 14, 24, 23,

@@ -15,12 +15,18 @@ void TMainForm::ModelInit() {
   CreateParamPage();
 }
 
-void TMainForm::ModelControlsToParams() { ControlsToParams(); }
+void TMainForm::ModelControlsToParams() {
+  ControlsToParams();
+}
 
 // markChanged is 1 after a parameter file was opened; the curve control takes note of it.
-void TMainForm::ModelParamsToControls(int /*markChanged*/) { ParamsToControls(); }
+void TMainForm::ModelParamsToControls(int /*markChanged*/) {
+  ParamsToControls();
+}
 
-void TMainForm::ModelUpdateStates() { UpdateParamStates(); }
+void TMainForm::ModelUpdateStates() {
+  UpdateParamStates();
+}
 
 // The commit of an edit: the controls into the image, the limits, the image back into the
 // controls (so they show what the limits made of the entry), and the undo snapshot.
@@ -36,7 +42,9 @@ void TMainForm::ModelTick() {}
 void TMainForm::ModelMonitorRequest() {}
 void TMainForm::ModelMonitorResult() {}
 
-void TMainForm::CommitPendingEdit() { ModelRefresh(); }
+void TMainForm::CommitPendingEdit() {
+  ModelRefresh();
+}
 
 void TMainForm::CreateParamPage() {
   // The place of the curve control in the curve area, under the no-curve notice.
@@ -47,7 +55,7 @@ void TMainForm::CreateParamPage() {
   CurvePlace->setGeometry(5, 48, ClientPage->width() - 10, 403);
   CurvePlace->show();
   CurvePlace->lower();
-  if (LabelUnknownAB) LabelUnknownAB->raise();
+  LabelUnknownAB->raise();
 
   FillBikePresets();
   FillPolarityItems();
@@ -96,10 +104,20 @@ void TMainForm::FixRpmPulsuText() {
 // unit reports in use, none before it has reported one; A for "A=B".
 void TMainForm::SelectActiveCurve() {
   switch (Params[22]) {
-    case 0: ShownCurve = 0; break;
-    case 1: ShownCurve = 1; break;
-    case 2: ShownCurve = (CurveIndicator == 0 || CurveIndicator == 1) ? CurveIndicator : -1; break;
-    case 3: ShownCurve = 0; break;
-    default: ShownCurve = -1; break;
+    case 0:
+      ShownCurve = 0;
+      break;
+    case 1:
+      ShownCurve = 1;
+      break;
+    case 2:
+      ShownCurve = (CurveIndicator == 0 || CurveIndicator == 1) ? CurveIndicator : -1;
+      break;
+    case 3:
+      ShownCurve = 0;
+      break;
+    default:
+      ShownCurve = -1;
+      break;
   }
 }

@@ -29,7 +29,9 @@ uint8_t RadioIndexByte(TRadioGroup* group) {
   return static_cast<uint8_t>(group->ItemIndex() & 0xFF);
 }
 
-uint8_t CheckByte(QCheckBox* box) { return box->isChecked() ? 1 : 0; }
+uint8_t CheckByte(QCheckBox* box) {
+  return box->isChecked() ? 1 : 0;
+}
 
 }  // namespace
 

@@ -14,7 +14,7 @@ struct UpDownScale {
 };
 
 constexpr UpDownScale kScalePlain{};
-constexpr UpDownScale kScaleRpm{100, 0, false, 100, 0};    // 100 rpm, 100 ms
+constexpr UpDownScale kScaleRpm{100, 0, false, 100, 0};     // 100 rpm, 100 ms
 constexpr UpDownScale kScaleClutchTime{5, 0, false, 5, 0};  // 5 ms
 constexpr UpDownScale kScalePwm{10, 0, false, 10, 0};       // 10 %
 // Tachometer correction: the byte is percent + 100; -100 shown, 156 taken away (mod 256).

@@ -30,7 +30,8 @@ QString LanguagePart(std::string_view literal) {
       break;
     }
     std::string_view part = literal.substr(0, bar);
-    while (!part.empty() && std::string_view(" \t\r\n").find(part.back()) != std::string_view::npos) {
+    while (!part.empty() &&
+           std::string_view(" \t\r\n").find(part.back()) != std::string_view::npos) {
       part.remove_suffix(1);
     }
     parts.push_back(part);

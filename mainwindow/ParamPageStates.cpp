@@ -49,8 +49,8 @@ void TMainForm::UpdateParamStates() {
   EditOmez1->setEnabled(startLimiter);
   LabelOmez1->setEnabled(startLimiter);
   UpDownOmez1->setVisible(startLimiter);
-  for (QWidget* w : std::initializer_list<QWidget*>{EditClutch1, LabelClutch1, EditClutch2,
-                                                    LabelClutch2}) {
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{EditClutch1, LabelClutch1, EditClutch2, LabelClutch2}) {
     w->setEnabled(clutch);
   }
   UpDownClutch1->setVisible(clutch);
@@ -70,8 +70,8 @@ void TMainForm::UpdateParamStates() {
 
   // No correction in "pickup" mode.
   const bool correction = p[19] < 240;
-  for (QWidget* w : std::initializer_list<QWidget*>{LabelRpmKorekce, UpDownRpmKorekce,
-                                                    EditRpmKorekce}) {
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{LabelRpmKorekce, UpDownRpmKorekce, EditRpmKorekce}) {
     w->setVisible(correction);
   }
   ComboBoxSynchPos->setVisible(!(preset == 2 || preset == 3 || preset == 6 || preset == 7));

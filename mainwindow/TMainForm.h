@@ -108,10 +108,10 @@ class TMainForm : public QMainWindow, public TMainFormControls {
   ParamImage UnitParams{};  // last read from or programmed into the unit
   int UnitParamsValid = 0;  // 1 while UnitParams holds a confirmed unit image
   std::array<uint8_t, kParamImageSize> ParamChanged{};  // changed since the last read/programming
-  ParamImage FileParams{};  // at the last save or open of a ".ign" file
-  int ProgramAll = 0;       // 1: the next programming writes the whole image
-  int FileUnchanged = 0;    // 1 while Params equals FileParams apart from byte 22
-  int IgnFileKey = 0;       // key number of the last ".ign" file read
+  ParamImage FileParams{};                              // at the last save or open of a ".ign" file
+  int ProgramAll = 0;     // 1: the next programming writes the whole image
+  int FileUnchanged = 0;  // 1 while Params equals FileParams apart from byte 22
+  int IgnFileKey = 0;     // key number of the last ".ign" file read
   void CheckParams();
   void SetDefaultParams();
   void SetBikeDefaults();
@@ -135,8 +135,8 @@ class TMainForm : public QMainWindow, public TMainFormControls {
   int ShowingParams = 0;
   int Updating = 0;
   bool ControlGuardRaised() const { return ShowingParams > 0 || Updating > 0; }
-  int ShownCurve = -1;  // curve whose A/B settings the page shows: -1 none, 0 A, 1 B
-  int ActivePage = -1;  // active page of PageControl1 (it holds none)
+  int ShownCurve = -1;     // curve whose A/B settings the page shows: -1 none, 0 A, 1 B
+  int ActivePage = -1;     // active page of PageControl1 (it holds none)
   int LastTextPreset = 0;  // preset for which the language texts were last applied
   std::array<TLabel*, 8> TestLabels{};
   void ModelInit();

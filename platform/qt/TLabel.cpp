@@ -19,7 +19,9 @@ void TLabel::SetTransparent(bool transparent) {
   update();
 }
 
-int TLabel::TextWidth() const { return fontMetrics().horizontalAdvance(text()); }
+int TLabel::TextWidth() const {
+  return fontMetrics().horizontalAdvance(text());
+}
 
 void TLabel::paintEvent(QPaintEvent* event) {
   if (!transparent_ && color_ != clBtnFace && !text().isEmpty()) {

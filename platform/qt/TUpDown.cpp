@@ -97,8 +97,10 @@ void TUpDown::paintEvent(QPaintEvent*) {
     option.initFrom(this);
     option.rect = rects[i];
     const int direction = i == 0 ? 1 : -1;
-    if (pressed_ == direction) option.state |= QStyle::State_Sunken;
-    else option.state |= QStyle::State_Raised;
+    if (pressed_ == direction)
+      option.state |= QStyle::State_Sunken;
+    else
+      option.state |= QStyle::State_Raised;
     style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
     QStyleOption arrow;
     arrow.initFrom(this);
@@ -117,7 +119,9 @@ void TUpDown::mousePressEvent(QMouseEvent* event) {
   repeatTimer_ = startTimer(400);
 }
 
-void TUpDown::mouseReleaseEvent(QMouseEvent*) { StopRepeat(); }
+void TUpDown::mouseReleaseEvent(QMouseEvent*) {
+  StopRepeat();
+}
 
 void TUpDown::StopRepeat() {
   if (repeatTimer_) killTimer(repeatTimer_);

@@ -19,10 +19,22 @@ TEST(UpDownText, ParsesDigitGroupsAndRefusesWords) {
     const char* text;
     std::optional<int> value;
   } cases[] = {
-      {"0", 0},           {"15000", 15000},    {"15 000", 15000},   {"1 000 000", 1000000},
-      {"-1", -1},         {"-60", -60},        {" 42 ", 42},        {"pickup", std::nullopt},
-      {"A/B ?", std::nullopt}, {"", std::nullopt}, {"-", std::nullopt}, {"1,5", std::nullopt},
-      {"15  000", std::nullopt}, {"15 ", 15},   {"1.000", std::nullopt}, {"12a", std::nullopt},
+      {"0", 0},
+      {"15000", 15000},
+      {"15 000", 15000},
+      {"1 000 000", 1000000},
+      {"-1", -1},
+      {"-60", -60},
+      {" 42 ", 42},
+      {"pickup", std::nullopt},
+      {"A/B ?", std::nullopt},
+      {"", std::nullopt},
+      {"-", std::nullopt},
+      {"1,5", std::nullopt},
+      {"15  000", std::nullopt},
+      {"15 ", 15},
+      {"1.000", std::nullopt},
+      {"12a", std::nullopt},
       {"99999999999", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseUpDownText(c.text), c.value) << c.text;
@@ -32,8 +44,8 @@ TEST(UpDownText, FormatsDigitGroups) {
   const struct {
     int value;
     const char* text;
-  } cases[] = {{0, "0"},         {999, "999"},     {1000, "1 000"},  {15000, "15 000"},
-               {25000, "25 000"}, {-1, "-1"},      {-1000, "-1 000"}, {123456, "123 456"}};
+  } cases[] = {{0, "0"},          {999, "999"}, {1000, "1 000"},   {15000, "15 000"},
+               {25000, "25 000"}, {-1, "-1"},   {-1000, "-1 000"}, {123456, "123 456"}};
   for (const auto& c : cases) EXPECT_EQ(FormatUpDownText(c.value), c.text) << c.value;
 }
 

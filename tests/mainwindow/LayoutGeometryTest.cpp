@@ -3,17 +3,20 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QScrollBar>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusTipEvent>
+#include <QTest>
 #include <cstdlib>
 #include <memory>
 
 #include "mainwindow/TMainForm.h"
 #include "platform/qt/TCGauge.h"
 #include "platform/qt/TEdit.h"
+#include "platform/qt/TSpeedButton.h"
 #include "platform/qt/TStatusBar.h"
 #include "platform/qt/TUpDown.h"
 #include "support/TempDir.h"
@@ -117,18 +120,58 @@ const Place kPlaces[] = {
 };
 
 // Components of the layout whose place the layout leaves open; they must exist all the same.
-const char* const kOtherControls[] = {
-    "UpDownBaseAdv", "LabelBaseAdv", "ComboBoxBike", "ComboBoxSynchPos", "ComboBoxPocPalcu",
-    "CheckBoxPredPalec", "EditSpecStartPerc", "UpDownSpecStartPerc", "LabelSpecStartPerc",
-    "EditMaxLenLobe", "UpDownMaxLenLobe", "LabelMaxLenLobe", "CheckBoxFourStrokeIgn", "EditOmez1",
-    "UpDownOmez1", "LabelOmez1", "EditSLDelay", "UpDownSLDelay", "LabelSLDelay", "BevelSL",
-    "EditSoftLimiter", "UpDownSoftLimiter", "LabelSoftLimiter", "EditHardLimiter",
-    "UpDownHardLimiter", "LabelHardLimiter", "EditClutch1", "UpDownClutch1", "LabelClutch1",
-    "EditClutch2", "UpDownClutch2", "LabelClutch2", "EditRpmPulsu", "UpDownRpmPulsu",
-    "LabelRpmPulsu", "EditRpmKorekce", "UpDownRpmKorekce", "LabelRpmKorekce", "EditLedRazeni",
-    "UpDownLedRazeni", "LabelLedRazeni", "EditPWM", "UpDownPWM", "LabelPWM",
-    "CheckBoxRevOutLedRazeni", "EditTestRpm", "UpDownTestRpm", "LabelVersion", "LabelVerze1",
-    "LabelVerze2", "LabelVerze3", "StatusBar1"};
+const char* const kOtherControls[] = {"UpDownBaseAdv",
+                                      "LabelBaseAdv",
+                                      "ComboBoxBike",
+                                      "ComboBoxSynchPos",
+                                      "ComboBoxPocPalcu",
+                                      "CheckBoxPredPalec",
+                                      "EditSpecStartPerc",
+                                      "UpDownSpecStartPerc",
+                                      "LabelSpecStartPerc",
+                                      "EditMaxLenLobe",
+                                      "UpDownMaxLenLobe",
+                                      "LabelMaxLenLobe",
+                                      "CheckBoxFourStrokeIgn",
+                                      "EditOmez1",
+                                      "UpDownOmez1",
+                                      "LabelOmez1",
+                                      "EditSLDelay",
+                                      "UpDownSLDelay",
+                                      "LabelSLDelay",
+                                      "BevelSL",
+                                      "EditSoftLimiter",
+                                      "UpDownSoftLimiter",
+                                      "LabelSoftLimiter",
+                                      "EditHardLimiter",
+                                      "UpDownHardLimiter",
+                                      "LabelHardLimiter",
+                                      "EditClutch1",
+                                      "UpDownClutch1",
+                                      "LabelClutch1",
+                                      "EditClutch2",
+                                      "UpDownClutch2",
+                                      "LabelClutch2",
+                                      "EditRpmPulsu",
+                                      "UpDownRpmPulsu",
+                                      "LabelRpmPulsu",
+                                      "EditRpmKorekce",
+                                      "UpDownRpmKorekce",
+                                      "LabelRpmKorekce",
+                                      "EditLedRazeni",
+                                      "UpDownLedRazeni",
+                                      "LabelLedRazeni",
+                                      "EditPWM",
+                                      "UpDownPWM",
+                                      "LabelPWM",
+                                      "CheckBoxRevOutLedRazeni",
+                                      "EditTestRpm",
+                                      "UpDownTestRpm",
+                                      "LabelVersion",
+                                      "LabelVerze1",
+                                      "LabelVerze2",
+                                      "LabelVerze3",
+                                      "StatusBar1"};
 
 }  // namespace
 
@@ -141,10 +184,18 @@ TEST_F(LayoutTest, EveryControlSitsInItsPlace) {
     QWidget* w = Widget(place.name);
     ASSERT_NE(w, nullptr);
     const QPoint at = w->mapTo(page, QPoint(0, 0));
-    if (place.x >= 0) EXPECT_EQ(at.x(), place.x);
-    if (place.y >= 0) EXPECT_EQ(at.y(), place.y);
-    if (place.width >= 0) EXPECT_EQ(w->width(), place.width);
-    if (place.height >= 0) EXPECT_EQ(w->height(), place.height);
+    if (place.x >= 0) {
+      EXPECT_EQ(at.x(), place.x);
+    }
+    if (place.y >= 0) {
+      EXPECT_EQ(at.y(), place.y);
+    }
+    if (place.width >= 0) {
+      EXPECT_EQ(w->width(), place.width);
+    }
+    if (place.height >= 0) {
+      EXPECT_EQ(w->height(), place.height);
+    }
   }
   for (const char* name : kOtherControls) EXPECT_NE(Widget(name), nullptr) << name;
 }
@@ -180,8 +231,7 @@ TEST_F(LayoutTest, ToolBarOrderAndEditPairs) {
 TEST_F(LayoutTest, MenuBarCaptionsInOrder) {
   QStringList titles;
   for (QAction* action : form_->MainMenu1->actions()) titles << action->text();
-  EXPECT_EQ(titles,
-            QStringList({"&File", "&Com", "&Ignition", "Tools", "&Language", "&Help"}));
+  EXPECT_EQ(titles, QStringList({"&File", "&Com", "&Ignition", "Tools", "&Language", "&Help"}));
   for (const char* name :
        {"MenuFile", "MenuCom", "MenuDevice", "MenuTools", "MenuLanguage", "MenuHelp"}) {
     EXPECT_NE(form_->findChild<QMenu*>(name), nullptr) << name;
@@ -190,11 +240,13 @@ TEST_F(LayoutTest, MenuBarCaptionsInOrder) {
 
   QStringList file;
   for (QAction* action : form_->MenuFile->actions()) file << action->objectName();
-  EXPECT_EQ(file, QStringList({"MenuNew", "N3", "MenuOpen", "MenuOpenExeDir", "N1", "MenuSave",
-                               "MenuSaveExeDir", "N2", "MenuHistory1", "MenuHistory2",
-                               "MenuHistory3", "MenuHistory4", "MenuHistory5", "MenuHistory6",
-                               "MenuHistory7", "MenuHistory8", "MenuHistory9", "MenuHistoryEnd",
-                               "MenuPrint", "N4", "MenuExit"}));
+  EXPECT_EQ(file, QStringList({"MenuNew",        "N3",           "MenuOpen",
+                               "MenuOpenExeDir", "N1",           "MenuSave",
+                               "MenuSaveExeDir", "N2",           "MenuHistory1",
+                               "MenuHistory2",   "MenuHistory3", "MenuHistory4",
+                               "MenuHistory5",   "MenuHistory6", "MenuHistory7",
+                               "MenuHistory8",   "MenuHistory9", "MenuHistoryEnd",
+                               "MenuPrint",      "N4",           "MenuExit"}));
   for (const char* separator : {"N1", "N2", "N3", "N4", "N6", "MenuHistoryEnd"}) {
     ASSERT_NE(Action(separator), nullptr) << separator;
     EXPECT_TRUE(Action(separator)->isSeparator()) << separator;
@@ -270,6 +322,12 @@ TEST_F(LayoutTest, HiddenAfterStartUpAndStatusPanels) {
   form_->SetStatusPanel(4, "not connected");
   form_->SetStatusPanel(7, "nowhere");  // no such panel: ignored
   EXPECT_EQ(bar->PanelText(4), "not connected");
+  // Qt's status tip of a hovered control neither covers nor hides a panel.
+  QStatusTipEvent tip("Open file with parametrs");
+  QApplication::sendEvent(form_->SpeedButtonOpen, &tip);
+  EXPECT_FALSE(bar->isHidden());
+  EXPECT_EQ(bar->PanelText(1), "EXE");
+  EXPECT_EQ(bar->PanelText(4), "not connected");
   // The status bar is no part of the scrolled page.
   EXPECT_FALSE(form_->ClientPage->isAncestorOf(bar));
 }
@@ -330,5 +388,27 @@ TEST_F(LayoutTest, PageScrollsInASmallWindow) {
   EXPECT_EQ(form_->ClientPage->size(), QSize(1111, form_->ClientPage->height()));
   EXPECT_TRUE(form_->ClientScroll->horizontalScrollBar()->maximum() > 0);
   EXPECT_TRUE(form_->ClientScroll->verticalScrollBar()->maximum() > 0);
+  form_->close();
+}
+
+// The keys reach their menu items in the shown window: F7 runs Read only while it is enabled,
+// Ctrl+Alt+Z runs Redo.
+TEST_F(LayoutTest, ShortcutKeysRunTheirItems) {
+  form_->show();
+  QApplication::setActiveWindow(form_.get());
+  QApplication::processEvents();
+  if (QApplication::activeWindow() != form_.get()) GTEST_SKIP() << "no active window";
+  int reads = 0;
+  int redos = 0;
+  QObject::connect(form_->MenuRead, &QAction::triggered, [&] { ++reads; });
+  QObject::connect(form_->MenuZnovu, &QAction::triggered, [&] { ++redos; });
+  form_->Timer1Timer();  // no unit: Read is disabled
+  QTest::keyClick(form_.get(), Qt::Key_F7);
+  EXPECT_EQ(reads, 0);
+  form_->MenuRead->setEnabled(true);
+  QTest::keyClick(form_.get(), Qt::Key_F7);
+  EXPECT_EQ(reads, 1);
+  QTest::keyClick(form_.get(), Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(redos, 1);
   form_->close();
 }
