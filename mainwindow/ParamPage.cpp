@@ -42,10 +42,6 @@ void TMainForm::ModelTick() {}
 void TMainForm::ModelMonitorRequest() {}
 void TMainForm::ModelMonitorResult() {}
 
-// Filled in by the undo ring, which stores the snapshot (and the programming request when
-// "Programming after change" is ticked).
-void TMainForm::PushUndoSnapshot() {}
-
 void TMainForm::CommitPendingEdit() {
   ModelRefresh();
 }
@@ -76,6 +72,7 @@ void TMainForm::CreateParamPage() {
     });
   }
   connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
+  ConnectParamHandlers();
 }
 
 void TMainForm::FormKeyPress(QWidget* /*sender*/, char& key) {

@@ -17,6 +17,7 @@
 #include "mainwindow/UpdateCheck.h"
 #include "mainwindow/MainFormControls.h"
 #include "params/ParamImage.h"
+#include "params/UndoRing.h"
 #include "platform/core/ColorRef.h"
 #include "params/UnitIdentity.h"
 
@@ -236,8 +237,51 @@ class TMainForm : public QMainWindow, public TMainFormControls {
   // Opens a parameter file chosen in the menu; the file commands set it.
   std::function<void(const std::string& path)> OpenHistoryFile;
 
-  // ---- Undo (UndoCommands.cpp) ----
+  // ---- Undo ring and comparison of PC, file and unit (UndoCommands.cpp) ----
+  // The last 200 accepted images with their pages; Undo and Redo walk it.
+  UndoRing UndoSteps;
+  // One snapshot of the image at the end of start-up; nothing to undo, no byte flagged.
   void UndoReset();
+  // A snapshot of the image when it differs from the current one (after a read, an open, or an
+  // edit through ParamsChanged); flags the differing bytes and saves the settings.
+  void UndoPush();
+  // UndoPush, then the request to program the changed bytes when "Programming after change"
+  // is ticked and the push changed something.
+  void ParamsChanged();
+  // Undo (SpeedButtonZpet, MenuZpet) and Redo (SpeedButtonZnovu, MenuZnovu).
+  void SpeedButtonZpetClick();
+  void SpeedButtonZnovuClick();
+  // After a step of the ring: the image into the controls, the page of the step, the request.
+  void UndoRestore(const UndoStep& step);
+  // The Undo and Redo buttons and menu items follow the ring.
+  void UndoButtons();
+  // Caption (file unchanged or not) and comparison slot 4 (unit and PC identical or not).
+  void CompareSettings();
+  // The recorder's note of a new PC image; it records nothing yet.
+  void LogParamsEvent();
+  void ConnectUndoCommands();
+
+  // ---- Parameter page handlers and unit tests (ParamPageHandlers.cpp,
+  //      ParamPageHandlersQuestions.cpp) ----
+  // Pending test outputs for the next status request: 1 ignition, 2 pilot light, 4 rpm.
+  int TestBits = 0;
+  // Ties the handlers below to the controls of the page; called once when the page is built.
+  void ConnectParamHandlers();
+  void UpDownClick();
+  void EditExit();
+  // The mouse button released over CheckBoxProgHned or CheckBoxRevOutLedRazeni.
+  void CheckBoxProgHnedMouseUp();
+  void RadioGroupPolaritaClick();
+  void RadioGroupInput1Click();
+  void RadioGroupInput2Click();
+  void ComboBoxBikeChange();
+  void RadioGroupABClick();
+  void ButtonTestClick(QObject* sender);
+  void MenuAdvancePlusClick();
+  void MenuAdvanceMinusClick();
+  // The +1 / -1 step of what is selected in the curve control; the curve control takes it
+  // once it is in the window, until then the step does nothing.
+  void StepCurveSelection(int step);
 
   // ---- Version and connection texts (VersionTexts.cpp) ----
   std::string ProgramLine;

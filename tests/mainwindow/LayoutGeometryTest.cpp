@@ -415,6 +415,7 @@ TEST_F(LayoutTest, ShortcutKeysRunTheirItems) {
   form_->MenuRead->setEnabled(true);
   QTest::keyClick(form_.get(), Qt::Key_F7);
   EXPECT_EQ(reads, 1);
+  form_->MenuZnovu->setEnabled(true);  // the undo ring has nothing to redo at start-up
   QTest::keyClick(form_.get(), Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);
   EXPECT_EQ(redos, 1);
   form_->close();

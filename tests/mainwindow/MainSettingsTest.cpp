@@ -56,7 +56,9 @@ TEST_F(MainSettings, ValuesSurviveARestartWithoutAClose) {
   TMainForm first;
   first.Timer1->stop();
   EXPECT_TRUE(first.SettingsLoaded);
-  EXPECT_FALSE(std::filesystem::exists(AppIni()));  // nothing written before a change
+  // The start-up snapshot of the undo ring already writes both files.
+  EXPECT_TRUE(std::filesystem::exists(AppIni()));
+  EXPECT_TRUE(std::filesystem::exists(DefaultIni()));
 
   first.move(30, 40);
   first.resize(320, 200);
@@ -147,6 +149,9 @@ TEST_F(MainSettings, NothingIsSavedBeforeTheSettingsWereRead) {
   StoreAppIni("[BASIC]\r\nComPort=7\r\n");
   TMainForm form;
   form.Timer1->stop();
+  // The start-up snapshot saved what was read; remove its files to see what the save below does.
+  std::filesystem::remove(DefaultIni());
+  StoreAppIni("[BASIC]\r\nComPort=7\r\n");
   form.SettingsLoaded = false;
   form.Settings.ComPort = 0;
   form.SaveSettings();
