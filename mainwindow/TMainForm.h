@@ -203,12 +203,23 @@ class TMainForm : public QMainWindow, public TMainFormControls {
   void UndoReset();
 
   // ---- Version and connection texts (VersionTexts.cpp) ----
+  // The program line (status panel 2, written once at start-up) and the connection line
+  // (panel 4, written on every tick); each at most 255 bytes.
   std::string ProgramLine;
   std::string ConnectionLine;
+  std::string CompileDate;  // the build date as yyyy_mm_dd
+  // What the connection line shows: 0 not connected, 1 the caption of LabelVersion, 2 the
+  // unit's identity texts. The sequencer sets it after each status reply.
+  int ConnectionKind = 0;
   void ResetVersionTexts();
-  std::string FormatProgramVersion();
-  std::string FormatConnectionText();
+  // Each text is cut to fit a buffer of `capacity` bytes with its NUL; the recorder passes
+  // the smaller size of its file fields. FormatConnectionText also sets LabelVerze123.
+  std::string FormatProgramVersion(std::size_t capacity = 256);
+  std::string FormatConnectionText(std::size_t capacity = 256);
+  // Routes the status tips of the window's controls and menus to AppHint.
   void InstallHintHandler();
+  // Status panel 0 := the long part of the current hint, empty when there is none.
+  void AppHint(const QString& hint);
 
   // ---- Monitor display (MonitorDisplay.cpp) ----
   void ShowMonitor();
