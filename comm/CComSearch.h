@@ -88,7 +88,7 @@ class CCOMSEARCH : public CCOMIOSYS {
   bool ChoosePort(CCOMSLOT& slot, int index);
   void StartRow(CCOMSLOT& slot);
   void SendIdentify(CCOMSLOT& slot);
-  // Rule 5: the accepted frame of a probe; true when the probe's state changed.
+  // Rule 5: the frame a probe accepted.
   void TakeReply(CCOMSLOT& slot);
   void ConnectProbe(int index);
   void ShowUnmatched(const CCOMSLOT& slot);
