@@ -11,11 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "comm/CComCom.h"
 #include "foundation/MessageSlots.h"
 #include "foundation/RecentFiles.h"
 #include "foundation/SettingsFiles.h"
 #include "mainwindow/MainFormControls.h"
 #include "mainwindow/UpdateCheck.h"
+#include "params/MonitorData.h"
 #include "params/ParamImage.h"
 #include "platform/core/ColorRef.h"
 #include "params/UnitIdentity.h"
@@ -53,13 +55,77 @@ class TMainForm : public QMainWindow, public TMainFormControls {
   void LngMenus();
   void LngHints();
 
-  // ---- Communication state shared with the sequencer (ComSequencer.cpp) ----
+  // ---- Communication: the embedded communication object and the operation sequencer
+  //      (ComSequencer.cpp, ComSequencerJobs.cpp, ComSequencerResults.cpp), the unit commands
+  //      (UnitCommands.cpp) ----
+  // Passes the device search's messages on to ShowSlotMessage.
+  class SearchMessageHook : public ISearchMessages {
+   public:
+    explicit SearchMessageHook(TMainForm* form) : form_(form) {}
+    void ShowSlotMessage(int slot, const char* trilingualText, int durationMs, TColor font,
+                         TColor back, int priority) override;
+
+   private:
+    TMainForm* form_;
+  };
+  SearchMessageHook SearchMessages{this};
+  // Port manager, device search and job engine; its job thread starts with the window.
+  CCOMCOM Com;
   int CurveIndicator = -1;
-  int LastPollTick = 0;
-  int ComState = 0;
-  int Request = 0;
+  int LastPollTick = 0;  // TickCount of the last status poll
+  int ComState = 0;      // sequencer state: 0 not connected, 1 idle, 2 poll, 29.. operations
+  int Request = 0;       // pending request: 64, 80, 96, 98, 128, 129; 0 none
   int BootloaderPort = -1;
+  int ComTry = 0;    // repetitions of the current compare step
+  int ComFails = 0;  // failed jobs since the last one that ended normally
+  int ComStart = 0;  // range of the current read: storing, comparing, the gauge
+  int ComEnd = 0;
+  std::array<uint8_t, kParamImageSize> FirstRead{};  // the first of two compared reads
+  uint8_t ProgramDone = 0;  // 1 from a verified programming until the unit has saved
+  int SavingCountdown = 0;  // the unit's saving countdown (status word 23)
+  int TestBits = 0;         // test outputs the next status request carries
+  int ConnectionKind = 0;   // 2 unit of type 109, 1 another type (connection text)
+  std::string UnitKeyText;  // "RSKEY=109", or the mismatch text
+  // 1 after the version check refused the connected unit: nothing is read from or written to
+  // it until it is disconnected.
+  int UnitRefused = 0;
+  // 1 while UnitParams holds all 100 bytes as the unit has them (a check, a read or a whole
+  // programming confirmed them); a programming of changed bytes keeps it as it was.
+  int UnitImageKnown = 0;
+  MONITOR_DATA MonitorData;  // the last status reply
   void ComSequencer();
+  void ReleasePortToBootloader();
+  void ReconnectAfterBootloader();
+  void ClosePortAndReset();
+  // Posts one status exchange carrying the pending test bits (and clears them).
+  void SendStatusRequest();
+  // The unit commands: each stores a request that the sequencer takes when idle.
+  void MenuReadClick();
+  void MenuVerifyClick();
+  void MenuProgramClick();
+  void MenuResetClick();
+  void ConnectUnitCommands();
+  // Parts of the sequencer step.
+  void ShowComSearchLabel();
+  bool ComJobProgress();  // false when the step ends here
+  void ComIdle();
+  void ComPostJob();
+  void ComSavingDisplay();
+  void ComGaugeFromPosition();
+  bool ComGiveUp();  // false when the step ends here
+  void ComStatusResult();
+  void ComStateResult();
+  void ComVersionCheck();
+  void ComReadResult();
+  void ComVerifyResult();
+  void ComProgramResult();
+  void ComRangeCompare(int state);
+  void ComPostRead(int start, int length, int flags);
+  void ComShowResult(const char* trilingualText, bool failure = false);
+  void ComGauge(TColor color, int position, bool show);
+  void ShowVersionRefusal(int variant, int minor);
+  void ShowNoConnection();
+  bool comFirstCall_ = true;
 
   // ---- Current parameter file (FileCommands.cpp) ----
   std::string CurrentFile;  // full path of the current ".ign" file, as stored in the settings
@@ -100,7 +166,7 @@ class TMainForm : public QMainWindow, public TMainFormControls {
   void FreeMessageSlots();
   void UpdateCaption();
   // False while the COM port is lent to the firmware loader.
-  bool LinkEnabled() const { return true; }
+  bool LinkEnabled() const;
 
   // ---- Parameter image and its copies (MainParams.cpp) ----
   ParamImage Params{};      // the image edited on the PC
@@ -178,7 +244,7 @@ class TMainForm : public QMainWindow, public TMainFormControls {
   void UpdateCommandEnabling();
   void SetStatusPanel(int panel, const std::string& text);
   // Whether a unit is connected; the communication side answers it.
-  bool UnitConnected() const { return false; }
+  bool UnitConnected() const;
 
   // ---- COM menu (ComMenu.cpp) ----
   void CreateComMenu();
@@ -201,6 +267,9 @@ class TMainForm : public QMainWindow, public TMainFormControls {
 
   // ---- Undo (UndoCommands.cpp) ----
   void UndoReset();
+  // The comparison of PC, file and unit images shown in slot 4, and an undo snapshot.
+  void CompareSettings();
+  void UndoPush();
 
   // ---- Version and connection texts (VersionTexts.cpp) ----
   // The program line (status panel 2, written once at start-up) and the connection line
@@ -208,9 +277,6 @@ class TMainForm : public QMainWindow, public TMainFormControls {
   std::string ProgramLine;
   std::string ConnectionLine;
   std::string CompileDate;  // the build date as yyyy_mm_dd
-  // What the connection line shows: 0 not connected, 1 the caption of LabelVersion, 2 the
-  // unit's identity texts. The sequencer sets it after each status reply.
-  int ConnectionKind = 0;
   void ResetVersionTexts();
   // Each text is cut to fit a buffer of `capacity` bytes with its NUL; the recorder passes
   // the smaller size of its file fields. FormatConnectionText also sets LabelVerze123.

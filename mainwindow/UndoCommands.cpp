@@ -2,3 +2,7 @@
 
 void TMainForm::UndoReset() {}
 
+
+void TMainForm::CompareSettings() {}
+
+void TMainForm::UndoPush() {}
