@@ -288,7 +288,25 @@ class TMainForm : public QMainWindow, public TMainFormControls {
   void AppHint(const QString& hint);
 
   // ---- Monitor display (MonitorDisplay.cpp) ----
+  int LiveRpm = 0;  // the shown engine speed, handed to the curve control
+  // The record is live while a unit is connected or the player plays or is paused.
+  int MonitorValid() const;
+  // Refreshes every monitor label and gauge from MonitorData; in "Monitor" mode a change of
+  // the curve the unit uses switches the page to it.
   void ShowMonitor();
+  // A number as text, "---" while the monitor is not valid.
+  std::string IntText(int value) const;
+  std::string MonitorWordText(int k) const;
+  // The text of Msg[onSlot] ("Yes") when the bit of the record byte is set, else of
+  // Msg[offSlot] ("No"); a bit number above 7 tests the whole byte. "---" while not valid.
+  std::string MonitorBitText(int byte, int bit, int onSlot = 38, int offSlot = 39) const;
+  void SetLabelText(TLabel* label, const std::string& text);
+  // clBtnFace while not valid, else the on or the off colour.
+  void SetMonitorColor(TLabel* label, bool on, TColor onColor, TColor offColor);
+  // One "name = on/off" line: enabled or not, its text from the name slot and the record byte
+  // (with the given on/off slots) and its colour.
+  void ShowMonitorBit(TLabel* label, int nameSlot, int byte, int bit, bool enabled,
+                      TColor onColor, int onSlot, int offSlot, TColor offColor);
 
   // ---- Curve control glue (CurveGlue.cpp) ----
   void UpdateTabs();
