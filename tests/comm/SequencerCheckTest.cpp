@@ -95,14 +95,13 @@ TEST_F(SequencerCheck, DifferingImageReadsRunTheQuarterChain) {
   Sim().SetFailure(Failure::FlakyRead, 1);  // the second read's first reply is changed
   ConnectAndCheck();
   EXPECT_EQ(Path(States).back(), 1);
-  const std::vector<int> chain = {31, 52, 48, 53, 49, 54, 50, 55, 51,
-                                  60, 56, 61, 57, 62, 58, 63, 59, 2, 1};
+  const std::vector<int> chain = {31, 52, 48, 53, 49, 54, 50, 55, 51, 60,
+                                  56, 61, 57, 62, 58, 63, 59, 2,  1};
   std::vector<int> path = Path(States);
   path.erase(path.begin(), std::find(path.begin(), path.end(), 31));
   EXPECT_EQ(path, chain);
-  EXPECT_EQ(CommandsFrom(from),
-            (std::vector<int>{0x41, 0x42, 0x30, 0x41, 0x30, 0x30, 0x42, 0x30, 0x30, 0x41, 0x30,
-                              0x30, 0x42, 0x30, 0x30}));
+  EXPECT_EQ(CommandsFrom(from), (std::vector<int>{0x41, 0x42, 0x30, 0x41, 0x30, 0x30, 0x42, 0x30,
+                                                  0x30, 0x41, 0x30, 0x30, 0x42, 0x30, 0x30}));
   EXPECT_EQ(Form().UnitParamsValid, 1);
   const UnitSim::Image unit = Sim().GetImage();
   EXPECT_TRUE(std::equal(unit.begin(), unit.end(), Form().UnitParams.begin()));
@@ -191,8 +190,7 @@ TEST_F(SequencerCheck, StatusReplyOfAnotherTypeShowsTheMismatchText) {
   Sim().SetUnitType(64);
   Ticks(8);
   EXPECT_EQ(Form().ConnectionKind, 1);
-  EXPECT_EQ(Form().UnitKeyText,
-            "Unmatched version of PC and Ignition programs!  PC-109, IGN-64");
+  EXPECT_EQ(Form().UnitKeyText, "Unmatched version of PC and Ignition programs!  PC-109, IGN-64");
   EXPECT_EQ(Form().MonitorData.Byte(50), 64);
 }
 

@@ -85,8 +85,8 @@ class SequencerRig : public ::testing::Test {
 
   // Connects and runs the connection check to its end.
   void ConnectAndCheck() {
-    ASSERT_TRUE(TickUntil([&] { return form_->ComState == 1 && ResultText() == "Checking: OK"; },
-                          300))
+    ASSERT_TRUE(
+        TickUntil([&] { return form_->ComState == 1 && ResultText() == "Checking: OK"; }, 300))
         << "state " << form_->ComState << ", result '" << ResultText() << "'";
   }
   // Ticks until the sequencer is idle again with the given slot-2 text.
