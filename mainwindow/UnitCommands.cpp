@@ -1,24 +1,18 @@
 // Read, Verify, Program and Reset. They talk to no unit themselves: each checks what it needs,
 // brings the image up to date from the controls where it sends it, and stores a request that
 // the sequencer takes on its next idle tick. A later command overwrites a request still pending.
-#include <QAbstractButton>
 #include <QAction>
 
 #include "mainwindow/ComSequencerTexts.h"
 #include "mainwindow/TMainForm.h"
 #include "platform/core/Prompts.h"
 
+// The tool buttons Read, Verify and Program trigger their menu items (the layout binds them),
+// so each command is connected once, on its item.
 void TMainForm::ConnectUnitCommands() {
-  auto button = [this](const char* name, void (TMainForm::*handler)()) {
-    if (auto* b = findChild<QAbstractButton*>(name))
-      connect(b, &QAbstractButton::clicked, this, handler);
-  };
   auto item = [this](const char* name, void (TMainForm::*handler)()) {
     if (auto* a = findChild<QAction*>(name)) connect(a, &QAction::triggered, this, handler);
   };
-  button("ButtonRead", &TMainForm::MenuReadClick);
-  button("ButtonVerify", &TMainForm::MenuVerifyClick);
-  button("ButtonProgram", &TMainForm::MenuProgramClick);
   item("MenuRead", &TMainForm::MenuReadClick);
   item("MenuVerify", &TMainForm::MenuVerifyClick);
   item("MenuProgram", &TMainForm::MenuProgramClick);
