@@ -62,8 +62,11 @@ void ShowComMenu(TMainForm& form, const std::vector<ComMenuEntry>& entries) {
 
 void TMainForm::UpdateComMenu() {
   ComMenuInput input;
-  // The present ports come from the port scan once the communication object is wired in.
-  input.requested = ComMenuRequested;
+  for (int port = 1; port < 256; ++port) {
+    const CCOM& record = Com.Ports[port];
+    if (record.Present) input.present.push_back({port, record.DeviceName});
+  }
+  input.requested = Com.RequestedPort;
   input.connected = ConnectedPortForLoader();
   input.offlineText = Msg[48];
   input.autoText = Msg[49];
@@ -87,7 +90,7 @@ void TMainForm::MenuCom1Click(int index) {
   }
   SetRequestedPort(requested);
   // A choice while the firmware loader holds the port takes the port back first.
-  if (BootloaderPort != -1) ReconnectAfterBootloader();
+  if (!Com.LinkEnabled) ReconnectAfterBootloader();
   const int connected = ConnectedPortForLoader();
   if (connected != 0 && requested != 0 && requested != connected) ClosePortAndReset();
   UpdateComMenu();

@@ -14,7 +14,10 @@ void TMainForm::Timer1Timer() {
     if (auto* box = findChild<QWidget*>("CheckBoxProgHned")) box->setFocus();
   }
   ComSequencer();
-  UpdateComMenu();
+  if (Com.Changed) {
+    Com.Changed = 0;
+    UpdateComMenu();
+  }
   UpdateTabs();
   ExpireMessageSlots();
   ModelTick();

@@ -57,6 +57,7 @@ void TMainForm::LoadSettings() {
   s.Height = height();
   s.Width = width();
   s.Language = LngIndex;
+  s.ComPortAuto = Com.AutoPort;
   LoadApplicationIni(AppIniPath, s);
 
   move(ClampCoordinate(s.Left), ClampCoordinate(s.Top));
@@ -78,6 +79,8 @@ void TMainForm::LoadSettings() {
     item->setChecked(player ? !player->isHidden() : s.MonitorPlayer != 0);
   }
   Settings = s;
+  Com.RequestedPort = Settings.ComPort;
+  Com.AutoPort = Settings.ComPortAuto;
 
   LoadDefaultIni(DefaultIniPath, Params);
   CheckParams();
@@ -95,6 +98,8 @@ void TMainForm::SaveSettings() {
   s.Language = LngIndex;
   s.File = CurrentFile;
   s.History = History;
+  s.ComPort = Com.RequestedPort;
+  s.ComPortAuto = Com.AutoPort;
   // The box's own visibility flag, not whether it is on screen: the window may be hidden or
   // not shown yet.
   if (const QWidget* player = findChild<QWidget*>("GroupBoxPlayer"))

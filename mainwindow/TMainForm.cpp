@@ -5,12 +5,19 @@
 #include <QScreen>
 #include <filesystem>
 
+#include "comm/FrameProtocol.h"
+#include "comm/ProtocolTable.h"
 #include "foundation/LangText.h"
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   setObjectName("MainForm");
-  // The communication object is embedded here and starts its job thread on construction.
+  // The communication object is a member: its port records, probes and codecs are set up, the
+  // link is enabled and the job thread runs by now.
+  Com.Messages = &SearchMessages;
   CurveIndicator = -1;
+  SetPreferredProtocol(kProtocolIgn50, 57600, 125);  // this unit type speaks IGN50 at 57600
+  Com.ExpectedType[0] = 109;
+  Com.ExpectedType[1] = 0;
   LastPollTick = 0;
   ComState = 0;
   Request = 0;
@@ -24,6 +31,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
 
   CreateControls();
   ConnectViewCommands();
+  ConnectUnitCommands();
   FormCreate();
   Timer1->start();
 }
@@ -95,7 +103,7 @@ void TMainForm::FormClose() {
   PlayerStop();
   StopUpdateThread();
   StopControlChannel();
-  // every open or pending port is asked to close here
+  Com.CloseAll();  // every open or pending port is asked to close
   ModelControlsToParams();
   CheckParams();
   SaveSettings();

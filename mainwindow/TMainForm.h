@@ -11,11 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "comm/CComCom.h"
 #include "foundation/MessageSlots.h"
 #include "foundation/RecentFiles.h"
 #include "foundation/SettingsFiles.h"
-#include "mainwindow/UpdateCheck.h"
 #include "mainwindow/MainFormControls.h"
+#include "mainwindow/UpdateCheck.h"
+#include "params/MonitorData.h"
 #include "params/ParamImage.h"
 #include "params/UndoRing.h"
 #include "platform/core/ColorRef.h"
@@ -54,13 +56,77 @@ class TMainForm : public QMainWindow, public TMainFormControls {
   void LngMenus();
   void LngHints();
 
-  // ---- Communication state shared with the sequencer (ComSequencer.cpp) ----
+  // ---- Communication: the embedded communication object and the operation sequencer
+  //      (ComSequencer.cpp, ComSequencerJobs.cpp, ComSequencerResults.cpp), the unit commands
+  //      (UnitCommands.cpp) ----
+  // Passes the device search's messages on to ShowSlotMessage.
+  class SearchMessageHook : public ISearchMessages {
+   public:
+    explicit SearchMessageHook(TMainForm* form) : form_(form) {}
+    void ShowSlotMessage(int slot, const char* trilingualText, int durationMs, TColor font,
+                         TColor back, int priority) override;
+
+   private:
+    TMainForm* form_;
+  };
+  SearchMessageHook SearchMessages{this};
+  // Port manager, device search and job engine; its job thread starts with the window.
+  CCOMCOM Com;
   int CurveIndicator = -1;
-  int LastPollTick = 0;
-  int ComState = 0;
-  int Request = 0;
+  int LastPollTick = 0;  // TickCount of the last status poll
+  int ComState = 0;      // sequencer state: 0 not connected, 1 idle, 2 poll, 29.. operations
+  int Request = 0;       // pending request: 64, 80, 96, 98, 128, 129; 0 none
   int BootloaderPort = -1;
+  int ComTry = 0;    // repetitions of the current compare step
+  int ComFails = 0;  // failed jobs since the last one that ended normally
+  int ComStart = 0;  // range of the current read: storing, comparing, the gauge
+  int ComEnd = 0;
+  std::array<uint8_t, kParamImageSize> FirstRead{};  // the first of two compared reads
+  uint8_t ProgramDone = 0;  // 1 from a verified programming until the unit has saved
+  int SavingCountdown = 0;  // the unit's saving countdown (status word 23)
+  int TestBits = 0;         // test outputs the next status request carries
+  int ConnectionKind = 0;   // 2 unit of type 109, 1 another type (connection text)
+  std::string UnitKeyText;  // "RSKEY=109", or the mismatch text
+  // 1 after the version check refused the connected unit: nothing is read from or written to
+  // it until it is disconnected.
+  int UnitRefused = 0;
+  // 1 while UnitParams holds all 100 bytes as the unit has them (a check, a read or a whole
+  // programming confirmed them); a programming of changed bytes keeps it as it was.
+  int UnitImageKnown = 0;
+  MONITOR_DATA MonitorData;  // the last status reply
   void ComSequencer();
+  void ReleasePortToBootloader();
+  void ReconnectAfterBootloader();
+  void ClosePortAndReset();
+  // Posts one status exchange carrying the pending test bits (and clears them).
+  void SendStatusRequest();
+  // The unit commands: each stores a request that the sequencer takes when idle.
+  void MenuReadClick();
+  void MenuVerifyClick();
+  void MenuProgramClick();
+  void MenuResetClick();
+  void ConnectUnitCommands();
+  // Parts of the sequencer step.
+  void ShowComSearchLabel();
+  bool ComJobProgress();  // false when the step ends here
+  void ComIdle();
+  void ComPostJob();
+  void ComSavingDisplay();
+  void ComGaugeFromPosition();
+  bool ComGiveUp();  // false when the step ends here
+  void ComStatusResult();
+  void ComStateResult();
+  void ComVersionCheck();
+  void ComReadResult();
+  void ComVerifyResult();
+  void ComProgramResult();
+  void ComRangeCompare(int state);
+  void ComPostRead(int start, int length, int flags);
+  void ComShowResult(const char* trilingualText, bool failure = false);
+  void ComGauge(TColor color, int position, bool show);
+  void ShowVersionRefusal(int variant, int minor);
+  void ShowNoConnection();
+  bool comFirstCall_ = true;
 
   // ---- Current parameter file (FileCommands.cpp) ----
   std::string CurrentFile;  // full path of the current ".ign" file, as stored in the settings
@@ -101,7 +167,7 @@ class TMainForm : public QMainWindow, public TMainFormControls {
   void FreeMessageSlots();
   void UpdateCaption();
   // False while the COM port is lent to the firmware loader.
-  bool LinkEnabled() const { return true; }
+  bool LinkEnabled() const;
 
   // ---- Parameter image and its copies (MainParams.cpp) ----
   ParamImage Params{};      // the image edited on the PC
@@ -179,7 +245,7 @@ class TMainForm : public QMainWindow, public TMainFormControls {
   void UpdateCommandEnabling();
   void SetStatusPanel(int panel, const std::string& text);
   // Whether a unit is connected; the communication side answers it.
-  bool UnitConnected() const { return false; }
+  bool UnitConnected() const;
 
   // ---- Window messages and COM menu (WindowMessages.cpp, ComMenu.cpp) ----
   // The control socket on which the firmware loader and the text channel reach the window.
@@ -195,11 +261,6 @@ class TMainForm : public QMainWindow, public TMainFormControls {
   bool WMBootloader(uint32_t wParam, uint32_t lParam);
   std::string MonTextLine;  // the text channel's line, at most 254 characters
   int WmMonitor = 0;        // "WMMON=ON" sets it, "WMMON=OFF" clears it; nothing else reads it
-  // The firmware-loader hand-over (bodies in WindowMessagesHooks.cpp until the sequencer and
-  // the search provide them).
-  void ReleasePortToBootloader();
-  void ReconnectAfterBootloader();
-  void ClosePortAndReset();
   int ConnectedPortForLoader() const;  // the connected unit's port, 0 none
   // Dropped files: the first name that ends in ".ign" in any letter case is opened as it is.
   void WMDropFiles(const std::vector<std::string>& names);
@@ -210,7 +271,6 @@ class TMainForm : public QMainWindow, public TMainFormControls {
   std::string SaveDialogFolder, SaveDialogFileName;
   // The Com menu: 30 items under MenuCom (offline, automatic, a separator, 27 ports).
   std::array<QAction*, 30> ComItems{};
-  int ComMenuRequested = 0;  // the requested port until the search keeps it (-1, 0, n)
   void CreateComMenu();
   void UpdateComMenu();
   void MenuCom1Click(int index);
@@ -263,8 +323,6 @@ class TMainForm : public QMainWindow, public TMainFormControls {
 
   // ---- Parameter page handlers and unit tests (ParamPageHandlers.cpp,
   //      ParamPageHandlersQuestions.cpp) ----
-  // Pending test outputs for the next status request: 1 ignition, 2 pilot light, 4 rpm.
-  int TestBits = 0;
   // Ties the handlers below to the controls of the page; called once when the page is built.
   void ConnectParamHandlers();
   void UpDownClick();
@@ -284,15 +342,41 @@ class TMainForm : public QMainWindow, public TMainFormControls {
   void StepCurveSelection(int step);
 
   // ---- Version and connection texts (VersionTexts.cpp) ----
+  // The program line (status panel 2, written once at start-up) and the connection line
+  // (panel 4, written on every tick); each at most 255 bytes.
   std::string ProgramLine;
   std::string ConnectionLine;
+  std::string CompileDate;  // the build date as yyyy_mm_dd
   void ResetVersionTexts();
-  std::string FormatProgramVersion();
-  std::string FormatConnectionText();
+  // Each text is cut to fit a buffer of `capacity` bytes with its NUL; the recorder passes
+  // the smaller size of its file fields. FormatConnectionText also sets LabelVerze123.
+  std::string FormatProgramVersion(std::size_t capacity = 256);
+  std::string FormatConnectionText(std::size_t capacity = 256);
+  // Routes the status tips of the window's controls and menus to AppHint.
   void InstallHintHandler();
+  // Status panel 0 := the long part of the current hint, empty when there is none.
+  void AppHint(const QString& hint);
 
   // ---- Monitor display (MonitorDisplay.cpp) ----
+  int LiveRpm = 0;  // the shown engine speed, handed to the curve control
+  // The record is live while a unit is connected or the player plays or is paused.
+  int MonitorValid() const;
+  // Refreshes every monitor label and gauge from MonitorData; in "Monitor" mode a change of
+  // the curve the unit uses switches the page to it.
   void ShowMonitor();
+  // A number as text, "---" while the monitor is not valid.
+  std::string IntText(int value) const;
+  std::string MonitorWordText(int k) const;
+  // The text of Msg[onSlot] ("Yes") when the bit of the record byte is set, else of
+  // Msg[offSlot] ("No"); a bit number above 7 tests the whole byte. "---" while not valid.
+  std::string MonitorBitText(int byte, int bit, int onSlot = 38, int offSlot = 39) const;
+  void SetLabelText(TLabel* label, const std::string& text);
+  // clBtnFace while not valid, else the on or the off colour.
+  void SetMonitorColor(TLabel* label, bool on, TColor onColor, TColor offColor);
+  // One "name = on/off" line: enabled or not, its text from the name slot and the record byte
+  // (with the given on/off slots) and its colour.
+  void ShowMonitorBit(TLabel* label, int nameSlot, int byte, int bit, bool enabled,
+                      TColor onColor, int onSlot, int offSlot, TColor offColor);
 
   // ---- Curve control glue (CurveGlue.cpp) ----
   void UpdateTabs();

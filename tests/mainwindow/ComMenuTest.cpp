@@ -161,26 +161,28 @@ TEST_F(ComMenuWindow, ItemsFollowTheModel) {
 TEST_F(ComMenuWindow, ClickSetsTheRequestedPort) {
   ShowComMenu(*form_, BuildComMenu(Input({{1, "ttyS0"}, {3, "ttyS2"}}, 0, 0)));
   form_->ComItems[4]->trigger();  // COM3
-  EXPECT_EQ(form_->ComMenuRequested, 3);
+  EXPECT_EQ(form_->Com.RequestedPort, 3);
   // The menu is rebuilt at once: COM3 is now the fixed choice.
   EXPECT_FALSE(form_->ComItems[1]->isChecked());
   EXPECT_EQ(form_->ComItems[3]->text().toStdString(), "COM&3");
   EXPECT_TRUE(form_->ComItems[3]->isChecked());
 
   form_->MenuCom1Click(2);  // the separator
-  EXPECT_EQ(form_->ComMenuRequested, 3);
+  EXPECT_EQ(form_->Com.RequestedPort, 3);
   form_->MenuCom1Click(30);  // not an item
-  EXPECT_EQ(form_->ComMenuRequested, 3);
+  EXPECT_EQ(form_->Com.RequestedPort, 3);
 
   form_->ComItems[0]->trigger();
-  EXPECT_EQ(form_->ComMenuRequested, -1);
+  EXPECT_EQ(form_->Com.RequestedPort, -1);
   EXPECT_TRUE(form_->ComItems[0]->isChecked());
 
   // A choice while the firmware loader holds the port takes it back.
   form_->BootloaderPort = 4;
+  form_->Com.LinkEnabled = 0;
   form_->ComItems[1]->trigger();
-  EXPECT_EQ(form_->ComMenuRequested, 0);
+  EXPECT_EQ(form_->Com.RequestedPort, 0);
   EXPECT_EQ(form_->BootloaderPort, -1);
+  EXPECT_EQ(form_->Com.LinkEnabled, 1);
   EXPECT_TRUE(form_->ComItems[1]->isChecked());
 }
 

@@ -66,8 +66,8 @@ TEST_F(MainSettings, ValuesSurviveARestartWithoutAClose) {
   first.CurrentFile = file;
   first.AddToHistory("/home/jan/old.ign");
   first.AddToHistory(file);
-  first.Settings.ComPort = 5;
-  first.Settings.ComPortAuto = 17;
+  first.Com.RequestedPort = 5;  // the port choice lives in the communication object
+  first.Com.AutoPort = 17;
   first.Settings.NewInstall = 0;
   first.Params[3] = 33;  // inside the limits, so the start-up check keeps it
   first.SaveSettings();  // as every undo snapshot does
@@ -96,6 +96,8 @@ TEST_F(MainSettings, ValuesSurviveARestartWithoutAClose) {
   EXPECT_EQ(second.History.HistoryPath[1], "/home/jan/old.ign");
   EXPECT_EQ(second.Settings.ComPort, 5);
   EXPECT_EQ(second.Settings.ComPortAuto, 17);
+  EXPECT_EQ(second.Com.RequestedPort, 5);
+  EXPECT_EQ(second.Com.AutoPort, 17);
   EXPECT_EQ(second.Settings.NewInstall, 0);
   EXPECT_EQ(second.Params[3], 33);
   EXPECT_EQ(second.pos(), QPoint(30, 40));

@@ -94,6 +94,7 @@ TEST_F(WindowMessages, LoaderRecordsForOtherPortsAreIgnored) {
 
   // The loader holds COM7: giving back COM8, or with another code, keeps it released.
   form_->BootloaderPort = 7;
+  form_->Com.LinkEnabled = 0;
   EXPECT_EQ(Send({{kWmBootloader, 8, kBlPortReturned},
                   {kWmBootloader, 7, kBlReleasePort},
                   {0x404, 7, kBlPortReturned}}),
