@@ -15,6 +15,7 @@
 #include "foundation/RecentFiles.h"
 #include "foundation/SettingsFiles.h"
 #include "mainwindow/UpdateCheck.h"
+#include "mainwindow/MainFormControls.h"
 #include "params/ParamImage.h"
 #include "platform/core/ColorRef.h"
 #include "params/UnitIdentity.h"
@@ -22,7 +23,7 @@
 class QCloseEvent;
 class QLabel;
 
-class TMainForm : public QMainWindow {
+class TMainForm : public QMainWindow, public TMainFormControls {
   Q_OBJECT
 
  public:
@@ -106,10 +107,10 @@ class TMainForm : public QMainWindow {
   ParamImage UnitParams{};  // last read from or programmed into the unit
   int UnitParamsValid = 0;  // 1 while UnitParams holds a confirmed unit image
   std::array<uint8_t, kParamImageSize> ParamChanged{};  // changed since the last read/programming
-  ParamImage FileParams{};  // at the last save or open of a ".ign" file
-  int ProgramAll = 0;       // 1: the next programming writes the whole image
-  int FileUnchanged = 0;    // 1 while Params equals FileParams apart from byte 22
-  int IgnFileKey = 0;       // key number of the last ".ign" file read
+  ParamImage FileParams{};                              // at the last save or open of a ".ign" file
+  int ProgramAll = 0;     // 1: the next programming writes the whole image
+  int FileUnchanged = 0;  // 1 while Params equals FileParams apart from byte 22
+  int IgnFileKey = 0;     // key number of the last ".ign" file read
   void CheckParams();
   void SetDefaultParams();
   void SetBikeDefaults();
@@ -125,15 +126,50 @@ class TMainForm : public QMainWindow {
   std::string ExtraText;
   void DecodeUnitInfo();
 
-  // ---- Parameter page (ParamPage.cpp) ----
+  // ---- Parameter page (ParamPage.cpp, ParamPageBinding.cpp, ParamPageLists.cpp,
+  //      ParamPageStates.cpp) ----
+  // Guards of the control handlers, as depths so that nested showing never lowers one early:
+  // ShowingParams while the whole image is shown in the controls, Updating while the program
+  // sets one control. Every parameter-control handler returns at once while either is raised.
+  int ShowingParams = 0;
+  int Updating = 0;
+  bool ControlGuardRaised() const { return ShowingParams > 0 || Updating > 0; }
+  int ShownCurve = -1;     // curve whose A/B settings the page shows: -1 none, 0 A, 1 B
+  int ActivePage = -1;     // active page of PageControl1 (it holds none)
+  int LastTextPreset = 0;  // preset for which the language texts were last applied
+  std::array<TLabel*, 8> TestLabels{};
   void ModelInit();
   void ModelControlsToParams();
-  void ModelParamsToControls();
+  void ModelParamsToControls(int markChanged = 0);
+  void ModelUpdateStates();
+  void ModelRefresh();
   void ModelTick();
+  void ModelMonitorRequest();
+  void ModelMonitorResult();
+  void CreateParamPage();
+  void ControlsToParams();
   void ParamsToControls();
   void UpdateParamStates();
-  void CreateParamPage();
+  void ApplyPresetDefaults();
+  void SelectActiveCurve();
+  void CommitPendingEdit();
+  void FillBikePresets();
+  void FillPolarityItems();
+  void FillIgnitionsPerRev();
+  void FillPolarityUse();
+  // Enter (13) in an edit of the page: the focus moves on and the edit is committed.
+  void FormKeyPress(QWidget* sender, char& key);
+  void PageControl1Change();
   void FixRpmPulsuText();
+  // The undo snapshot that ends every commit; the undo ring fills it in.
+  void PushUndoSnapshot();
+  // Setters: they raise Updating while they change a control.
+  void SetUpDown(TUpDown* upDown, int value);
+  void UpDownResync(TUpDown* upDown);
+  void SetCheckBox(QCheckBox* box, int value);
+  void SetRadioIndex(TRadioGroup* group, int value);
+  void SetRadioByValue(TRadioGroup* group, int value);
+  void SetComboByValue(TComboBox* combo, int value);
 
   // ---- Window layout (MainLayout.cpp) ----
   // Creates every control of the window (as the form resource did) before the start-up runs.
@@ -141,6 +177,8 @@ class TMainForm : public QMainWindow {
   void ApplyStartupVisibility();
   void UpdateCommandEnabling();
   void SetStatusPanel(int panel, const std::string& text);
+  // Whether a unit is connected; the communication side answers it.
+  bool UnitConnected() const { return false; }
 
   // ---- COM menu (ComMenu.cpp) ----
   void CreateComMenu();

@@ -1,0 +1,32 @@
+#include "platform/qt/TLabel.h"
+
+#include <QPainter>
+
+#include "platform/qt/Colors.h"
+
+TLabel::TLabel(QWidget* parent) : QLabel(parent) {
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  setTextFormat(Qt::PlainText);
+}
+
+void TLabel::SetColor(TColor color) {
+  color_ = color;
+  update();
+}
+
+void TLabel::SetTransparent(bool transparent) {
+  transparent_ = transparent;
+  update();
+}
+
+int TLabel::TextWidth() const {
+  return fontMetrics().horizontalAdvance(text());
+}
+
+void TLabel::paintEvent(QPaintEvent* event) {
+  if (!transparent_ && color_ != clBtnFace && !text().isEmpty()) {
+    QPainter painter(this);
+    painter.fillRect(QRect(0, 0, std::min(width(), TextWidth()), height()), ToQColor(color_));
+  }
+  QLabel::paintEvent(event);
+}

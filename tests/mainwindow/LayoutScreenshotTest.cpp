@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPixmap>
+#include <cstdlib>
+
+#include "mainwindow/TMainForm.h"
+#include "support/TempDir.h"
+#include "tests/mainwindow/ParamPageFixture.h"
+
+// Shows the window and grabs it into a PNG: into $PELMOX_SCREENSHOT when that is set (the
+// screenshot script runs this under a real X server), else into a temporary folder. The picture
+// must hold more than the background colour.
+TEST(LayoutScreenshot, WindowIsDrawn) {
+  TempDir config;
+  setenv("XDG_CONFIG_HOME", config.Str().c_str(), 1);
+  TMainForm form;
+  form.Timer1->stop();
+  // A preset's defaults, so that every edit shows a value.
+  form.Params = ParamPageTest::Defaults(0);
+  form.FillPolarityItems();
+  form.ParamsToControls();
+  form.show();
+  QElapsedTimer deadline;
+  deadline.start();
+  while (!form.isVisible() && deadline.elapsed() < 5000) QApplication::processEvents();
+  for (int i = 0; i < 10; ++i) QApplication::processEvents();
+  ASSERT_TRUE(form.isVisible());
+
+  const QImage image = form.grab().toImage();
+  ASSERT_FALSE(image.isNull());
+  const char* target = std::getenv("PELMOX_SCREENSHOT");
+  const std::string path = target ? std::string(target) : config.Str() + "/layout.png";
+  EXPECT_TRUE(image.save(QString::fromStdString(path), "PNG"));
+
+  const QRgb background = image.pixel(image.width() / 2, image.height() - 30);
+  int differing = 0;
+  for (int y = 0; y < image.height(); y += 4) {
+    for (int x = 0; x < image.width(); x += 4) differing += image.pixel(x, y) != background;
+  }
+  EXPECT_GT(differing, 500);
+  form.close();
+}
