@@ -36,14 +36,18 @@ class IgnCursor {
       return false;
     }
     word.assign(text_.substr(pos_, std::min(sep - pos_, kMaxWord)));
+    lineEnded_ = text_[sep] == '\n';
     pos_ = sep + 1;
     return true;
   }
 
-  // Moves past the next line feed (or to the end of the text).
-  void SkipLine() {
+  // Moves past the rest of the line of the last word: nothing when that word ended the line
+  // itself, else up to and past the next line feed (or to the end of the text).
+  void SkipRestOfLine() {
+    if (lineEnded_) return;
     const size_t lf = text_.find('\n', pos_);
     pos_ = lf == std::string_view::npos ? text_.size() : lf + 1;
+    lineEnded_ = true;
   }
 
   // Skips everything that is neither "-" nor a digit, across words and lines, then reads an
@@ -69,6 +73,7 @@ class IgnCursor {
   static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
   std::string_view text_;
   size_t pos_ = 0;
+  bool lineEnded_ = false;  // the separator after the last word was a line feed
 };
 
 class IgnParser {
@@ -125,7 +130,7 @@ class IgnParser {
       // The informational lines hold texts from the unit (its name, date code, serial);
       // a key word among them must not act, so their rest is passed over as a whole.
       if (word == "HEX" || word == "EXE" || word == "UNIT_INFORMATION") {
-        cursor_.SkipLine();
+        cursor_.SkipRestOfLine();
         continue;
       }
       Key(word);
