@@ -24,6 +24,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
 
   CreateControls();
   ConnectViewCommands();
+  ConnectFileCommands();
   FormCreate();
   Timer1->start();
 }

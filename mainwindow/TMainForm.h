@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "foundation/SettingsFiles.h"
 #include "mainwindow/UpdateCheck.h"
 #include "mainwindow/MainFormControls.h"
+#include "params/IgnFile.h"
 #include "params/ParamImage.h"
 #include "platform/core/ColorRef.h"
 #include "params/UnitIdentity.h"
@@ -61,8 +63,38 @@ class TMainForm : public QMainWindow, public TMainFormControls {
   int BootloaderPort = -1;
   void ComSequencer();
 
-  // ---- Current parameter file (FileCommands.cpp) ----
+  // ---- Current parameter file and the file commands (FileCommands.cpp,
+  //      FileCommandsOpen.cpp, FileCommandsSave.cpp) ----
   std::string CurrentFile;  // full path of the current ".ign" file, as stored in the settings
+  // The file names OpenDialog1 and SaveDialog1 start with; unset, a dialog starts with the
+  // name the settings gave (Settings.DialogFile, key IniFileDir).
+  std::optional<std::string> OpenDialog1FileName;
+  std::optional<std::string> SaveDialog1FileName;
+  std::string OpenDialogName() const { return OpenDialog1FileName.value_or(Settings.DialogFile); }
+  std::string SaveDialogName() const { return SaveDialog1FileName.value_or(Settings.DialogFile); }
+  // The unit key text of the last status reply ("RSKEY=109"), written into ".ign" files; the
+  // sequencer fills it.
+  std::string UnitKeyText;
+  // Binds New, Open, Open from exe dir, Save and Save to exe dir to their menu items and tool
+  // buttons, and the recent-files menu to OpenIgnFile.
+  void ConnectFileCommands();
+  void MenuNewClick();
+  // New: the defaults of the current preset; ask 0 asks first.
+  void NewParams(int ask);
+  // Open and Save take the sender, so that a Ctrl+click on their tool button can preset
+  // "data.ign" in the program's folder.
+  void MenuOpenClick(QObject* sender);
+  void MenuOpenExeDirClick();
+  void OpenWithDialog(int preset);
+  // Opens a parameter file without a dialog (Open, the recent-files menu, dropped files). A
+  // file that is refused changes neither the image, nor the file copy, nor the current file.
+  void OpenIgnFile(const std::string& path);
+  void MenuSaveClick(QObject* sender);
+  void MenuSaveExeDirClick();
+  // Both dialogs start with this name.
+  void SetDialogFileNames(const std::string& name);
+  // The program's, the unit's and the status texts of a file's closing lines.
+  IgnFileTexts CurrentIgnFileTexts() const;
 
   // ---- Paths and settings (MainSettings.cpp) ----
   std::string ExeDirFile;      // "data.ign" in the program's folder
@@ -201,6 +233,10 @@ class TMainForm : public QMainWindow, public TMainFormControls {
 
   // ---- Undo (UndoCommands.cpp) ----
   void UndoReset();
+  // Snapshot of the image and the comparison with the file and the unit; the undo ring fills
+  // them in (UndoStubs_files.cpp until then).
+  void UndoPush();
+  void CompareSettings();
 
   // ---- Version and connection texts (VersionTexts.cpp) ----
   std::string ProgramLine;

@@ -267,17 +267,33 @@ IgnReadResult ParseIgnText(std::string_view text, bool messages, ParamImage& p) 
   return IgnParser(text, p).Run(messages);
 }
 
-IgnLoadResult LoadIgnFile(const std::string& path, bool messages, ParamImage& p) {
-  IgnLoadResult result;
-  // Non-blocking open, so that a FIFO in place of the file cannot hang the window; only a
-  // regular file is read.
+namespace {
+// Non-blocking open, so that a FIFO in place of the file cannot hang the window; only a
+// regular file is taken. -1 when the file cannot be opened or is no regular file.
+int OpenRegularFile(const std::string& path, struct stat& st) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) return result;
-  struct stat st {};
+  if (fd < 0) return -1;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    return result;
+    return -1;
   }
+  return fd;
+}
+}  // namespace
+
+bool IgnFileOpens(const std::string& path) {
+  struct stat st {};
+  const int fd = OpenRegularFile(path, st);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
+IgnLoadResult LoadIgnFile(const std::string& path, bool messages, ParamImage& p) {
+  IgnLoadResult result;
+  struct stat st {};
+  const int fd = OpenRegularFile(path, st);
+  if (fd < 0) return result;
   if (st.st_size >= kIgnFileSizeLimit) {
     ::close(fd);
     result.status = IgnLoadStatus::TooLarge;
