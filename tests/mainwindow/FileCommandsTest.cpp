@@ -370,6 +370,9 @@ TEST_F(FileCommands, FailedSaveChangesNothing) {
 TEST_F(FileCommands, NewAsksAndThenTakesThePresetDefaults) {
   const fs::path current = ValidFile("current.ign", 21);
   form_->OpenIgnFile(current.string());
+  form_->Params[0] = 8;  // the preset chosen on the page
+  form_->FillPolarityItems();
+  form_->ParamsToControls();
   form_->ShowSlotMessage(2, "###Result##Ergebnis##V\xC3\xBDsledek", 2000, clNone, clNone, 10);
   ASSERT_FALSE(form_->LabelResult->isHidden());
   const State before = Snapshot();
@@ -388,9 +391,11 @@ TEST_F(FileCommands, NewAsksAndThenTakesThePresetDefaults) {
   TestPrompts().boxAnswers = {Id::Yes};
   QTest::mouseClick(form_->SpeedButtonNew, Qt::LeftButton);
   ParamImage defaults{};
+  defaults[0] = 8;
   SetDefaultParams(defaults);
   CheckParams(defaults);
   EXPECT_EQ(form_->Params, defaults);
+  EXPECT_EQ(form_->Params[3], 22);  // preset 8's base advance
   EXPECT_EQ(form_->CurrentFile, "");
   EXPECT_EQ(Caption().find(current.string()), std::string::npos);
   EXPECT_EQ(form_->History.HistoryPath[0], "");
