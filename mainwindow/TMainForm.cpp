@@ -32,6 +32,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   CreateControls();
   ConnectViewCommands();
   ConnectUnitCommands();
+  ConnectFileCommands();
   FormCreate();
   Timer1->start();
 }

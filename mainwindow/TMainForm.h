@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "mainwindow/MainFormControls.h"
 #include "mainwindow/UpdateCheck.h"
 #include "params/MonitorData.h"
+#include "params/IgnFile.h"
 #include "params/ParamImage.h"
 #include "params/UndoRing.h"
 #include "platform/core/ColorRef.h"
@@ -128,8 +130,35 @@ class TMainForm : public QMainWindow, public TMainFormControls {
   void ShowNoConnection();
   bool comFirstCall_ = true;
 
-  // ---- Current parameter file (FileCommands.cpp) ----
+  // ---- Current parameter file and the file commands (FileCommands.cpp,
+  //      FileCommandsOpen.cpp, FileCommandsSave.cpp) ----
   std::string CurrentFile;  // full path of the current ".ign" file, as stored in the settings
+  // The file names OpenDialog1 and SaveDialog1 start with; unset, a dialog starts with the
+  // name the settings gave (Settings.DialogFile, key IniFileDir).
+  std::optional<std::string> OpenDialog1FileName;
+  std::optional<std::string> SaveDialog1FileName;
+  std::string OpenDialogName() const { return OpenDialog1FileName.value_or(Settings.DialogFile); }
+  std::string SaveDialogName() const { return SaveDialog1FileName.value_or(Settings.DialogFile); }
+  // Binds New, Open, Open from exe dir, Save and Save to exe dir to their menu items and tool
+  // buttons, and the recent-files menu to OpenIgnFile.
+  void ConnectFileCommands();
+  void MenuNewClick();
+  // New: the defaults of the current preset; ask 0 asks first.
+  void NewParams(int ask);
+  // Open and Save take the sender, so that a Ctrl+click on their tool button can preset
+  // "data.ign" in the program's folder.
+  void MenuOpenClick(QObject* sender);
+  void MenuOpenExeDirClick();
+  void OpenWithDialog(int preset);
+  // Opens a parameter file without a dialog (Open, the recent-files menu, dropped files). A
+  // file that is refused changes neither the image, nor the file copy, nor the current file.
+  void OpenIgnFile(const std::string& path);
+  void MenuSaveClick(QObject* sender);
+  void MenuSaveExeDirClick();
+  // Both dialogs start with this name.
+  void SetDialogFileNames(const std::string& name);
+  // The program's, the unit's and the status texts of a file's closing lines.
+  IgnFileTexts CurrentIgnFileTexts() const;
 
   // ---- Paths and settings (MainSettings.cpp) ----
   std::string ExeDirFile;      // "data.ign" in the program's folder
@@ -266,9 +295,6 @@ class TMainForm : public QMainWindow, public TMainFormControls {
   void WMDropFiles(const std::vector<std::string>& names);
   bool OpenDroppedFile(const std::string& path);
   std::string DroppedFilePath;  // the last path handed to OpenDroppedFile
-  // What a drop presets in the Open and Save dialogs: the file's folder and name.
-  std::string OpenDialogFolder, OpenDialogFileName;
-  std::string SaveDialogFolder, SaveDialogFileName;
   // The Com menu: 30 items under MenuCom (offline, automatic, a separator, 27 ports).
   std::array<QAction*, 30> ComItems{};
   void CreateComMenu();

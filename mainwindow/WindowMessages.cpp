@@ -136,9 +136,7 @@ bool TMainForm::WMBootloader(uint32_t wParam, uint32_t lParam) {
 void TMainForm::WMDropFiles(const std::vector<std::string>& names) {
   for (const std::string& name : names) {
     if (!HasIgnExtension(name)) continue;
-    const std::filesystem::path path(name);
-    OpenDialogFolder = SaveDialogFolder = path.parent_path().string();
-    OpenDialogFileName = SaveDialogFileName = path.filename().string();
+    SetDialogFileNames(name);  // both dialogs start at the dropped file
     OpenDroppedFile(name);
     return;
   }

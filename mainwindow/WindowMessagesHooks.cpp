@@ -5,9 +5,10 @@ int TMainForm::ConnectedPortForLoader() const {
   return Com.ConnectedPort;
 }
 
-// Opens a dropped ".ign" file as the recent-files menu does (preset -1).
+// Opens a dropped ".ign" file as the recent-files menu does.
 bool TMainForm::OpenDroppedFile(const std::string& path) {
   DroppedFilePath = path;
+  OpenIgnFile(path);
   return true;
 }
 

@@ -60,6 +60,10 @@ struct IgnLoadResult {
   IgnReadResult read;  // key 0 and no message unless status is Read
 };
 
+// Whether the path is a regular file that can be opened for reading. Never waits: a FIFO in
+// place of the file counts as one that cannot be opened.
+bool IgnFileOpens(const std::string& path);
+
 // Reads and parses a file. Whenever the file is not read the image stays unchanged and the key
 // is 0, so a failed read never counts as an opened file.
 IgnLoadResult LoadIgnFile(const std::string& path, bool messages, ParamImage& p);

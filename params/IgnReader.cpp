@@ -36,14 +36,18 @@ class IgnCursor {
       return false;
     }
     word.assign(text_.substr(pos_, std::min(sep - pos_, kMaxWord)));
+    lineEnded_ = text_[sep] == '\n';
     pos_ = sep + 1;
     return true;
   }
 
-  // Moves past the next line feed (or to the end of the text).
-  void SkipLine() {
+  // Moves past the rest of the line of the last word: nothing when that word ended the line
+  // itself, else up to and past the next line feed (or to the end of the text).
+  void SkipRestOfLine() {
+    if (lineEnded_) return;
     const size_t lf = text_.find('\n', pos_);
     pos_ = lf == std::string_view::npos ? text_.size() : lf + 1;
+    lineEnded_ = true;
   }
 
   // Skips everything that is neither "-" nor a digit, across words and lines, then reads an
@@ -69,6 +73,7 @@ class IgnCursor {
   static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
   std::string_view text_;
   size_t pos_ = 0;
+  bool lineEnded_ = false;  // the separator after the last word was a line feed
 };
 
 class IgnParser {
@@ -125,7 +130,7 @@ class IgnParser {
       // The informational lines hold texts from the unit (its name, date code, serial);
       // a key word among them must not act, so their rest is passed over as a whole.
       if (word == "HEX" || word == "EXE" || word == "UNIT_INFORMATION") {
-        cursor_.SkipLine();
+        cursor_.SkipRestOfLine();
         continue;
       }
       Key(word);
@@ -262,17 +267,33 @@ IgnReadResult ParseIgnText(std::string_view text, bool messages, ParamImage& p) 
   return IgnParser(text, p).Run(messages);
 }
 
-IgnLoadResult LoadIgnFile(const std::string& path, bool messages, ParamImage& p) {
-  IgnLoadResult result;
-  // Non-blocking open, so that a FIFO in place of the file cannot hang the window; only a
-  // regular file is read.
+namespace {
+// Non-blocking open, so that a FIFO in place of the file cannot hang the window; only a
+// regular file is taken. -1 when the file cannot be opened or is no regular file.
+int OpenRegularFile(const std::string& path, struct stat& st) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) return result;
-  struct stat st {};
+  if (fd < 0) return -1;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    return result;
+    return -1;
   }
+  return fd;
+}
+}  // namespace
+
+bool IgnFileOpens(const std::string& path) {
+  struct stat st {};
+  const int fd = OpenRegularFile(path, st);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
+IgnLoadResult LoadIgnFile(const std::string& path, bool messages, ParamImage& p) {
+  IgnLoadResult result;
+  struct stat st {};
+  const int fd = OpenRegularFile(path, st);
+  if (fd < 0) return result;
   if (st.st_size >= kIgnFileSizeLimit) {
     ::close(fd);
     result.status = IgnLoadStatus::TooLarge;

@@ -50,6 +50,19 @@ const IgnKey kKeys[] = {
     {"TEST", 1, {{90, 100, 0}}},
 };
 
+// A text of the closing lines in the file's code page. The texts come from the unit (its name,
+// date code, serial) and from the status line; a control character among them (a line break,
+// a TAB, a NUL) would start a new line or field in the file, and a key word after it would act
+// when the file is read back, so each one is written as '?'.
+std::string IgnInfoText(const std::string& utf8) {
+  std::string s = Utf8ToCp1250(utf8);
+  for (char& c : s) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u == 0x7F) c = '?';
+  }
+  return s;
+}
+
 class IgnWriter {
  public:
   // Line break, the key word and blanks up to the value column. Keys of up to 13 characters
@@ -73,7 +86,7 @@ class IgnWriter {
   }
   void Text(std::string_view s) { out_ += s; }
 
-  // The file is text: every line break goes out as CR LF, also one inside a text.
+  // The file is text: every line break goes out as CR LF.
   std::string Finish() const {
     std::string crlf;
     crlf.reserve(out_.size() + out_.size() / 8);
@@ -103,7 +116,7 @@ std::string WriteIgnFile(const ParamImage& p, const IgnFileTexts& texts) {
       w.Int(key.values[i].scale * (p[key.values[i].byte] + key.values[i].add));
   }
   w.Key("VERSIONS");
-  const auto t = [](const std::string& s) { return Utf8ToCp1250(s); };
+  const auto t = [](const std::string& s) { return IgnInfoText(s); };
   w.Text("\nHEX  " + t(texts.FwDate) + "\t" + t(texts.FwTime) + "\t" + t(texts.Version));
   w.Text("\nEXE  " + t(texts.ExeDate) + "\t" + t(texts.ExeTime));
   w.Continuation();

@@ -9,11 +9,14 @@
 #include <QUrl>
 #include <atomic>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <thread>
 
 #include "mainwindow/TMainForm.h"
 #include "mainwindow/WindowMessages.h"
+#include "params/IgnFile.h"
 #include "platform/core/ControlSocket.h"
 #include "platform/core/ControlSocketClient.h"
 #include "support/TempDir.h"
@@ -157,14 +160,19 @@ bool Drop(TMainForm& form, const QList<QUrl>& urls) {
 TEST_F(WindowMessages, DropOpensTheFirstIgnFileAsItIsNamed) {
   const std::string dir = config_.Str() + "/My Sets";
   const QString qdir = QString::fromStdString(dir);
+  std::filesystem::create_directories(dir);
+  // B.IGN holds the window's image with another base advance.
+  ParamImage image = form_->Params;
+  image[3] = static_cast<uint8_t>(image[3] == 21 ? 22 : 21);
+  std::ofstream(dir + "/B.IGN", std::ios::binary) << WriteIgnFile(image, IgnFileTexts{});
   EXPECT_TRUE(
       Drop(*form_, {QUrl::fromLocalFile(qdir + "/a.txt"), QUrl::fromLocalFile(qdir + "/B.IGN"),
                     QUrl::fromLocalFile(qdir + "/c.ign")}));
   EXPECT_EQ(form_->DroppedFilePath, dir + "/B.IGN");
-  EXPECT_EQ(form_->OpenDialogFolder, dir);
-  EXPECT_EQ(form_->OpenDialogFileName, "B.IGN");
-  EXPECT_EQ(form_->SaveDialogFolder, dir);
-  EXPECT_EQ(form_->SaveDialogFileName, "B.IGN");
+  EXPECT_EQ(form_->Params[3], image[3]);  // opened under its own, upper-case name
+  EXPECT_EQ(form_->CurrentFile, dir + "/B.IGN");
+  EXPECT_EQ(form_->OpenDialogName(), dir + "/B.IGN");
+  EXPECT_EQ(form_->SaveDialogName(), dir + "/B.IGN");
 }
 
 TEST_F(WindowMessages, DropWithoutALocalIgnFileOpensNothing) {
@@ -172,7 +180,6 @@ TEST_F(WindowMessages, DropWithoutALocalIgnFileOpensNothing) {
   Drop(*form_, {QUrl::fromLocalFile("/tmp/notes.txt"), QUrl::fromLocalFile("/tmp/x.igna"),
                 QUrl::fromLocalFile("/tmp/ign")});
   EXPECT_EQ(form_->DroppedFilePath, "");
-  EXPECT_EQ(form_->OpenDialogFileName, "");
 
   // A remote address before a local file is passed over.
   Drop(*form_, {QUrl("https://example.com/remote.ign"), QUrl::fromLocalFile("/tmp/x.Ign")});

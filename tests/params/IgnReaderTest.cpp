@@ -92,6 +92,34 @@ TEST(IgnReader, KeyWordsInTheInformationLinesDoNothing) {
   EXPECT_EQ(back[20], p[20]);
 }
 
+// A unit name with line breaks in it (as a faulty or hostile identity block could carry) is
+// written so that the keys inside it stay text.
+TEST(IgnReader, LineBreaksInUnitTextsCannotStartAKey) {
+  ParamImage p = DefaultImage();
+  p[3] = 30;
+  IgnFileTexts t = Texts();
+  t.Version = "NAME\r\nBIKE 8\r\nBASE_ADV 3";
+  t.Extra = "\nGEBER_NR 3";
+  ParamImage back = DefaultImage();
+  ParseIgnText(WriteIgnFile(p, t), false, back);
+  EXPECT_EQ(back[0], 0);
+  EXPECT_EQ(back[3], 30);
+  EXPECT_EQ(back[9], p[9]);
+}
+
+// The rest of an information line is passed over, but only the rest of that line: a line that
+// holds nothing but the word, and every line after it, is read as usual.
+TEST(IgnReader, InformationLinesEndAtTheirLineBreak) {
+  ParamImage p = Parse(kHead + "\r\nHEX  x BASE_ADV 3\r\nGEBER_NR 2\r\n");
+  EXPECT_EQ(p[3], 10);
+  EXPECT_EQ(p[9], 2);
+  p = Parse(kHead + "\r\nEXE\nBASE_ADV 12\nUNIT_INFORMATION\r\nGEBER_NR 2\r\n");
+  EXPECT_EQ(p[3], 12);
+  EXPECT_EQ(p[9], 2);
+  p = Parse(kHead + "\r\nUNIT_INFORMATION BASE_ADV 12");  // to the end of the text
+  EXPECT_EQ(p[3], 10);
+}
+
 TEST(IgnReader, ValueRules) {
   struct Case {
     const char* body;
