@@ -1,0 +1,53 @@
+// "Programming after change" with the simulated unit: an edit, Undo and Redo each program only
+// the block that holds the changed byte, and the unit ends up with the PC's image.
+#include <QCheckBox>
+
+#include "comm/SequencerRig.h"
+#include "platform/qt/TUpDown.h"
+
+namespace {
+// The write commands (0x01 block 0, 0x02 block 1) among the unit's requests from `from` on.
+std::vector<int> Writes(const std::vector<int>& commands) {
+  std::vector<int> writes;
+  for (int c : commands)
+    if (c == 0x01 || c == 0x02) writes.push_back(c);
+  return writes;
+}
+}  // namespace
+
+TEST_F(SequencerRig, EditUndoAndRedoProgramOnlyTheChangedBlock) {
+  StartWindow();
+  ConnectAndCheck();
+  Form().CheckBoxProgHned->setChecked(true);
+
+  // An edit of the base advance (byte 3, block 0) committed as the page commits it.
+  const uint8_t before = Form().Params[3];
+  const int newValue = before == 15 ? 16 : 15;
+  Form().UpDownBaseAdv->SetPosition(newValue);
+  int from = Sim().RequestCount();
+  Form().ModelRefresh();
+  ASSERT_EQ(Form().Params[3], newValue);
+  ASSERT_EQ(Form().Request, 98);
+  ASSERT_TRUE(RunToIdle("Verify: OK")) << ResultText();
+  EXPECT_EQ(Writes(CommandsFrom(from)), std::vector<int>{0x01});
+  EXPECT_EQ(Sim().GetImage()[3], newValue);
+
+  // Undo programs the old value back, again in block 0 only.
+  TickUntil([&] { return Form().SavingCountdown == 0 && Form().ComState == 1; }, 400);
+  from = Sim().RequestCount();
+  Form().SpeedButtonZpetClick();
+  ASSERT_EQ(Form().Params[3], before);
+  ASSERT_EQ(Form().Request, 98);
+  ASSERT_TRUE(RunToIdle("Verify: OK")) << ResultText();
+  EXPECT_EQ(Writes(CommandsFrom(from)), std::vector<int>{0x01});
+  EXPECT_EQ(Sim().GetImage()[3], before);
+
+  // Redo likewise.
+  TickUntil([&] { return Form().SavingCountdown == 0 && Form().ComState == 1; }, 400);
+  from = Sim().RequestCount();
+  Form().SpeedButtonZnovuClick();
+  ASSERT_EQ(Form().Request, 98);
+  ASSERT_TRUE(RunToIdle("Verify: OK")) << ResultText();
+  EXPECT_EQ(Writes(CommandsFrom(from)), std::vector<int>{0x01});
+  EXPECT_EQ(Sim().GetImage()[3], newValue);
+}
