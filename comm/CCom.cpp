@@ -108,6 +108,9 @@ void CCOM::CloseDevice(uint8_t event) {
   State.store(kComClosing, std::memory_order_release);
   Handle->Close();
   Handle.reset();
+  // Bytes handed over but not yet written are dropped with the device; left in the buffer they
+  // would go out first at the next open, perhaps at another rate to another protocol's probe.
+  if (TxCount.load(std::memory_order_acquire) != 0) TxCount.store(0, std::memory_order_release);
   if (event != kComEventNone) Event.store(event, std::memory_order_release);
   State.store(kComClosed, std::memory_order_release);
   Command.store(0, std::memory_order_release);

@@ -84,16 +84,16 @@ class CCOMSEARCH : public CCOMIOSYS {
 
  private:
   void StepProbe(int index);
-  // Rules 11 and 12: a port for an idle probe without one; false when the probe stays idle.
+  // A port for an idle probe without one; false when the probe stays idle.
   bool ChoosePort(CCOMSLOT& slot, int index);
-  void StartRow(CCOMSLOT& slot);
   void SendIdentify(CCOMSLOT& slot);
-  // Rule 5: the frame a probe accepted.
+  // A frame the probe accepted: its own echo, an identification, or something to pass over.
   void TakeReply(CCOMSLOT& slot);
   void ConnectProbe(int index);
   void ShowUnmatched(const CCOMSLOT& slot);
   void DropPort(CCOMSLOT& slot);  // asks for the close, forgets the port, close wait
   bool HeldByProbe(int port) const;
+  // RequestedPort outside -1..255 becomes 0, AutoPort outside 1..255 becomes 1.
   void KeepSettingsInRange();
 };
 

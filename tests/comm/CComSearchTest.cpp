@@ -5,6 +5,8 @@
 #include <set>
 
 #include "comm/CommRig.h"
+#include "comm/FrameBuild.h"
+#include "support/PtyPeer.h"
 
 namespace {
 
@@ -23,11 +25,23 @@ class Search : public CommRig {
 TEST_F(Search, ThreeProbesAtOnceUnitOnTheThirdConnectsAtItsFirstReply) {
   AddUnit(201).SetFailure(Failure::Silent);
   AddUnit(202).SetFailure(Failure::Silent);
-  AddUnit(203);
+  // The unit holds its first reply until all three requests are out: a fast unit could
+  // otherwise answer before the other ports have finished opening.
+  UnitSim& unit = AddUnit(203);
+  unit.SetLateMs(-1);
+  unit.SetFailure(Failure::LateReply, 1);
   StartUnits();
   Com().AutoPort = 201;
   const uint32_t start = TickMs.load();
   Tick();
+  ASSERT_TRUE(Serve([&] {
+    return Unit(201).RequestCount() == 1 && Unit(202).RequestCount() == 1 &&
+           unit.RequestCount() == 1;
+  }));
+  EXPECT_EQ(Probe(0).Port, 201);
+  EXPECT_EQ(Probe(1).Port, 202);
+  EXPECT_EQ(Probe(2).Port, 203);
+  unit.FlushLate();
   ASSERT_TRUE(Serve([&] { return Com().ConnectedPort == 203; }));
   EXPECT_EQ(TickMs.load(), start + 50);  // no time-out was needed
 
@@ -170,7 +184,9 @@ TEST_F(Search, AnEchoingPortIsGivenUpAtTheFirstEcho) {
       wRequests = n;
     }
   };
-  ASSERT_TRUE(TickUntil([&] { return dropped; }, 60));
+  // The clock moves until the "WCOM" request is out, then stands while its echo comes back.
+  ASSERT_TRUE(TickUntil([&] { return dropped || Probe(0).Row == 1; }, 60));
+  ASSERT_TRUE(Serve([&] { return dropped; }));
   Observe = nullptr;
   // The "IGN50" request's echo is no frame to the receiver, so row 0 runs into its time-out;
   // the "WCOM" echo is seen at once and gives up the port without a second send.
@@ -233,6 +249,35 @@ TEST_F(Search, PortReopenedAt115200ForRowTen) {
   EXPECT_EQ(Com().Connected.Frame.Protocol, kProtocolWcom);
   EXPECT_EQ(unit.LineSpeed(), 115200);
   EXPECT_EQ(Com().Ports[201].Baud, 115200);
+}
+
+// A W unit that reports a frame size no request can use is refused: the probe gives up the
+// port. The unit is played by hand on a bare pseudo-terminal.
+TEST_F(Search, WFrameSizeOutOfLimitsFailsThePort) {
+  PtyPeer peer;
+  peer.Link(ports_.Str(), 201);
+  Com().RequestedPort = 201;
+  bool dropped = false;
+  Observe = [&] {
+    if (Probe(0).Row == 1 && Probe(0).State == kProbeCloseWait && Probe(0).Port == 0)
+      dropped = true;
+  };
+  ASSERT_TRUE(TickUntil([&] { return Probe(0).Row == 1; }, 60));
+  ASSERT_EQ(peer.Read(2 * 52 + 16, 3000).size(), 2u * 52 + 16u);  // IGN50 twice, then WCOM
+
+  std::vector<uint8_t> data = {'B', 'i', 'g', 0};
+  for (int v : {600, 1, 109}) {
+    data.push_back(static_cast<uint8_t>(v));
+    data.push_back(static_cast<uint8_t>(v >> 8));
+  }
+  std::vector<uint8_t> reply(16 + data.size());
+  BuildWcomFrame(reply.data(), kWcomCmdIdentify | kWcomFlagReply, 0, static_cast<int>(data.size()),
+                 data.data());
+  peer.Write(reply);
+  ASSERT_TRUE(Serve([&] { return dropped; }));
+  Observe = nullptr;
+  EXPECT_EQ(Com().ConnectedPort, 0);
+  EXPECT_TRUE(messages_.Shown.empty());
 }
 
 // Values from a damaged settings file never index the port table.

@@ -89,10 +89,18 @@ class CommRig : public ::testing::Test {
   }
   // Runs the supervision without moving the clock until the port threads caught up.
   bool Settle() {
-    return WaitUntil([&] {
-      Supervise();
-      return Served();
-    });
+    if (WaitUntil([&] {
+          Supervise();
+          return Served();
+        }))
+      return true;
+    for (const CCOM& c : Com().Ports)
+      if (c.Request != 0 || c.TxCount.load() != 0 || c.ThreadState.load() == 2)
+        ADD_FAILURE() << "COM" << int(c.Port) << " request " << int(c.Request) << " tx "
+                      << c.TxCount.load() << " thread " << int(c.ThreadState.load()) << " state "
+                      << int(c.State.load()) << " command " << int(c.Command.load()) << " event "
+                      << int(c.Event.load());
+    return false;
   }
   // Runs the supervision without moving the clock until `condition` holds.
   template <typename F>

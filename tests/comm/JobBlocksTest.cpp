@@ -45,7 +45,9 @@ TEST(JobBlocks, WcomBlockChoice) {
     for (int a : c.marked) mask[a] = 1;
     const JobBlock b = ChooseWcomBlock(mask.data(), c.position, c.end, c.bytes);
     EXPECT_EQ(b.Length, c.length) << c.name;
-    if (c.length) EXPECT_EQ(b.Start, c.start) << c.name;
+    if (c.length) {
+      EXPECT_EQ(b.Start, c.start) << c.name;
+    }
   }
   // All 100 marked, B 32: 0-31, 32-63, 64-95, 96-99.
   std::vector<uint8_t> all(8000, 0);
@@ -81,7 +83,9 @@ TEST(JobBlocks, IgnAlignedBlockChoice) {
     for (int a : c.marked) mask[a] = 1;
     const JobBlock b = ChooseIgnBlock(mask.data(), 8000, c.position, c.end, 50);
     EXPECT_EQ(b.Length, c.length) << c.name;
-    if (c.length) EXPECT_EQ(b.Start, c.start) << c.name;
+    if (c.length) {
+      EXPECT_EQ(b.Start, c.start) << c.name;
+    }
   }
   // The last block of the arrays with B 300 reaches past them; the mask is read only below.
   std::vector<uint8_t> mask = MaskOf({7999});
