@@ -23,6 +23,15 @@ bool TMainForm::UnitConnected() const {
   return Com.ConnectedPort != 0;
 }
 
+namespace {
+
+// An open port that has closed without being asked to.
+bool PortLost(const CCOM& port) {
+  return port.Request == 0 && port.State.load(std::memory_order_acquire) == kComClosed;
+}
+
+}  // namespace
+
 void TMainForm::ShowNoConnection() {
   ShowSlotMessage(1, comtext::NoConnection, -1, clBlack, clRed, -5);
 }
@@ -45,6 +54,10 @@ void TMainForm::ComSequencer() {
     if (LinkEnabled()) ShowNoConnection();
   }
   Com.Supervise();
+  // The connected unit's port closed by itself (the device went away): nothing can reach the
+  // unit any more, so it is dropped at once rather than left to jobs that never get out.
+  if (Com.ConnectedPort != 0 && LinkEnabled() && PortLost(Com.Ports[Com.ConnectedPort]))
+    ClosePortAndReset();
 
   if (Com.ConnectedPort == 0 || !LinkEnabled()) {
     // A unit lost without the sequencer dropping it (its port went away) is reported and

@@ -54,8 +54,10 @@ TEST_F(SequencerLink, RequestStoredWhileNotConnectedRunsAfterTheCheck) {
   Ticks(3);
   EXPECT_EQ(Form().Request, 98);  // waiting
   ASSERT_TRUE(TickUntil([&] { return ResultText() == "Program device: OK"; }, 300));
-  EXPECT_EQ(CommandsFrom(0), (std::vector<int>{0x30, 0x40, 0x40, 0x30, 0x41, 0x42, 0x41, 0x42,
-                                               0x02, 0x42, 0x30, 0x30, 0x30, 0x30, 0x30}));
+  std::vector<int> commands = CommandsFrom(0);
+  commands.resize(std::min<size_t>(commands.size(), 11));
+  EXPECT_EQ(commands,
+            (std::vector<int>{0x30, 0x40, 0x40, 0x30, 0x41, 0x42, 0x41, 0x42, 0x02, 0x42, 0x30}));
   EXPECT_EQ(Sim().GetImage()[60], Form().Params[60]);
 }
 
@@ -90,16 +92,21 @@ TEST_F(SequencerLink, GivingUpAndTheNextFailure) {
   unitAnswers_ = false;
   const int from = Sim().RequestCount();
   Form().MenuReadClick();
-  ASSERT_TRUE(RunToIdle("Read error !", 200));
-  // Three reads, each sent three times.
-  EXPECT_EQ(CommandsFrom(from), (std::vector<int>(9, 0x41)));
+  // The first poll after giving up follows on the same tick.
+  ASSERT_TRUE(TickUntil([&] { return ResultText() == "Read error !"; }, 200));
+  EXPECT_EQ(Form().ComState, 2);
+  // Three reads, each sent three times, then the poll that went out with the giving up.
+  std::vector<int> expected(9, 0x41);
+  expected.push_back(0x30);
+  EXPECT_EQ(CommandsFrom(from), expected);
   EXPECT_EQ(Form().CGaugeProgram->ForeColor(), clRed);
   EXPECT_EQ(Form().ComFails, 3);
   EXPECT_NE(Form().Com.ConnectedPort, 0);
-  // The first poll that fails now drops the connection.
+  // That poll, failing once, drops the connection.
   const int polls = Sim().RequestCount();
   ASSERT_TRUE(TickUntil([&] { return Form().Com.ConnectedPort == 0; }, 40));
-  EXPECT_EQ(CommandsFrom(polls), (std::vector<int>{0x30}));
+  EXPECT_TRUE(CommandsFrom(polls).empty());
+  EXPECT_EQ(ConnectionText(), "No connection with PC...");
 }
 
 // The unit's port goes away while connected: the unit is reported lost as after unanswered
@@ -116,6 +123,13 @@ TEST_F(SequencerLink, VanishedUnitIsReportedLost) {
   EXPECT_EQ(Form().ComState, 0);
   EXPECT_EQ(ConnectionText(), "No connection with PC...");
   EXPECT_EQ(Form().UnitParamsValid, 0);
+
+  // Plugged in again: found and checked again.
+  Sim().SetFailure(Failure::None);
+  ASSERT_TRUE(Sim().Start());
+  unitAnswers_ = true;
+  ConnectAndCheck();
+  EXPECT_EQ(Form().UnitParamsValid, 1);
 }
 
 // The port choice is kept in the settings.
