@@ -79,10 +79,13 @@ void TMainForm::ComSequencer() {
     if (LabelCom) LabelCom->setText(QString::asprintf("COM=%i", Com.ConnectedPort));
   }
 
+  const int boxes = comBoxes_;
   if (!ComJobProgress()) return;
-  // A result may have handed the port over or dropped the link.
-  if (Com.ConnectedPort == 0 || !LinkEnabled()) return;
+  // A result may have handed the port over or dropped the link; after a box the ticks run
+  // inside it have moved on.
+  if (Com.ConnectedPort == 0 || !LinkEnabled() || comBoxes_ != boxes) return;
   if (ComState == kComIdle) ComIdle();
+  if (comBoxes_ != boxes) return;
   if (Com.Job.load() == 0) ComPostJob();
   ComSavingDisplay();
 }
