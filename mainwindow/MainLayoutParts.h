@@ -1,5 +1,5 @@
 #pragma once
-// The pieces that build the main window's layout, one per area, and the small makers they share.
+// The builders of the main window's layout, one per area, and the small makers they share.
 // Every control gets its component name as objectName and the geometry of the layout, in pixels
 // of the client page (or of its group box).
 #include <QFont>

@@ -59,7 +59,7 @@ void TMainForm::CreateParamPage() {
   CurvePlace->setGeometry(5, 48, ClientPage->width() - 10, 403);
   CurvePlace->show();
   CurvePlace->lower();
-  if (LabelUnknownAB) LabelUnknownAB->raise();
+  LabelUnknownAB->raise();
 
   FillBikePresets();
   FillPolarityItems();

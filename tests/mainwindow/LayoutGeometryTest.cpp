@@ -8,12 +8,15 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusTipEvent>
+#include <QTest>
 #include <cstdlib>
 #include <memory>
 
 #include "mainwindow/TMainForm.h"
 #include "platform/qt/TCGauge.h"
 #include "platform/qt/TEdit.h"
+#include "platform/qt/TSpeedButton.h"
 #include "platform/qt/TStatusBar.h"
 #include "platform/qt/TUpDown.h"
 #include "support/TempDir.h"
@@ -319,6 +322,12 @@ TEST_F(LayoutTest, HiddenAfterStartUpAndStatusPanels) {
   form_->SetStatusPanel(4, "not connected");
   form_->SetStatusPanel(7, "nowhere");  // no such panel: ignored
   EXPECT_EQ(bar->PanelText(4), "not connected");
+  // Qt's status tip of a hovered control neither covers nor hides a panel.
+  QStatusTipEvent tip("Open file with parametrs");
+  QApplication::sendEvent(form_->SpeedButtonOpen, &tip);
+  EXPECT_FALSE(bar->isHidden());
+  EXPECT_EQ(bar->PanelText(1), "EXE");
+  EXPECT_EQ(bar->PanelText(4), "not connected");
   // The status bar is no part of the scrolled page.
   EXPECT_FALSE(form_->ClientPage->isAncestorOf(bar));
 }
@@ -379,5 +388,27 @@ TEST_F(LayoutTest, PageScrollsInASmallWindow) {
   EXPECT_EQ(form_->ClientPage->size(), QSize(1111, form_->ClientPage->height()));
   EXPECT_TRUE(form_->ClientScroll->horizontalScrollBar()->maximum() > 0);
   EXPECT_TRUE(form_->ClientScroll->verticalScrollBar()->maximum() > 0);
+  form_->close();
+}
+
+// The keys reach their menu items in the shown window: F7 runs Read only while it is enabled,
+// Ctrl+Alt+Z runs Redo.
+TEST_F(LayoutTest, ShortcutKeysRunTheirItems) {
+  form_->show();
+  QApplication::setActiveWindow(form_.get());
+  QApplication::processEvents();
+  if (QApplication::activeWindow() != form_.get()) GTEST_SKIP() << "no active window";
+  int reads = 0;
+  int redos = 0;
+  QObject::connect(form_->MenuRead, &QAction::triggered, [&] { ++reads; });
+  QObject::connect(form_->MenuZnovu, &QAction::triggered, [&] { ++redos; });
+  form_->Timer1Timer();  // no unit: Read is disabled
+  QTest::keyClick(form_.get(), Qt::Key_F7);
+  EXPECT_EQ(reads, 0);
+  form_->MenuRead->setEnabled(true);
+  QTest::keyClick(form_.get(), Qt::Key_F7);
+  EXPECT_EQ(reads, 1);
+  QTest::keyClick(form_.get(), Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(redos, 1);
   form_->close();
 }

@@ -8,6 +8,7 @@
 
 #include "mainwindow/TMainForm.h"
 #include "support/TempDir.h"
+#include "tests/mainwindow/ParamPageFixture.h"
 
 // Shows the window and grabs it into a PNG: into $PELMOX_SCREENSHOT when that is set (the
 // screenshot script runs this under a real X server), else into a temporary folder. The picture
@@ -17,6 +18,10 @@ TEST(LayoutScreenshot, WindowIsDrawn) {
   setenv("XDG_CONFIG_HOME", config.Str().c_str(), 1);
   TMainForm form;
   form.Timer1->stop();
+  // A preset's defaults, so that every edit shows a value.
+  form.Params = ParamPageTest::Defaults(0);
+  form.FillPolarityItems();
+  form.ParamsToControls();
   form.show();
   QElapsedTimer deadline;
   deadline.start();
