@@ -17,6 +17,7 @@
 #include "foundation/LangText.h"
 #include "mainwindow/TMainForm.h"
 #include "platform/qt/TCGauge.h"
+#include "platform/qt/TEdit.h"
 #include "platform/qt/TLabel.h"
 #include "support/TempDir.h"
 #include "support/TestPrompts.h"
