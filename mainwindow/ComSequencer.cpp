@@ -23,6 +23,15 @@ bool TMainForm::UnitConnected() const {
   return Com.ConnectedPort != 0;
 }
 
+namespace {
+
+// An open port that has closed without being asked to.
+bool PortLost(const CCOM& port) {
+  return port.Request == 0 && port.State.load(std::memory_order_acquire) == kComClosed;
+}
+
+}  // namespace
+
 void TMainForm::ShowNoConnection() {
   ShowSlotMessage(1, comtext::NoConnection, -1, clBlack, clRed, -5);
 }
@@ -45,6 +54,10 @@ void TMainForm::ComSequencer() {
     if (LinkEnabled()) ShowNoConnection();
   }
   Com.Supervise();
+  // The connected unit's port closed by itself (the device went away): nothing can reach the
+  // unit any more, so it is dropped at once rather than left to jobs that never get out.
+  if (Com.ConnectedPort != 0 && LinkEnabled() && PortLost(Com.Ports[Com.ConnectedPort]))
+    ClosePortAndReset();
 
   if (Com.ConnectedPort == 0 || !LinkEnabled()) {
     // A unit lost without the sequencer dropping it (its port went away) is reported and
@@ -66,10 +79,13 @@ void TMainForm::ComSequencer() {
     if (LabelCom) LabelCom->setText(QString::asprintf("COM=%i", Com.ConnectedPort));
   }
 
+  const int boxes = comBoxes_;
   if (!ComJobProgress()) return;
-  // A result may have handed the port over or dropped the link.
-  if (Com.ConnectedPort == 0 || !LinkEnabled()) return;
+  // A result may have handed the port over or dropped the link; after a box the ticks run
+  // inside it have moved on.
+  if (Com.ConnectedPort == 0 || !LinkEnabled() || comBoxes_ != boxes) return;
   if (ComState == kComIdle) ComIdle();
+  if (comBoxes_ != boxes) return;
   if (Com.Job.load() == 0) ComPostJob();
   ComSavingDisplay();
 }

@@ -192,8 +192,9 @@ void TMainForm::ShowVersionRefusal(int variant, int minor) {
   std::snprintf(version, sizeof version, "  PC-%d.%02d, IGN-%d.%02d", kUnitVariant, kUnitMinor,
                 variant, minor);
   const std::string text = Msg[variant != kUnitVariant ? 10 : 11] + version;
-  Prompts().ShowMessage(text);
   ComGauge(clRed, 100, false);
+  ++comBoxes_;
+  Prompts().ShowMessage(text);
 }
 
 // The information block read twice (33 of the check, 97 of a programming).

@@ -129,6 +129,9 @@ class TMainForm : public QMainWindow, public TMainFormControls {
   void ShowVersionRefusal(int variant, int minor);
   void ShowNoConnection();
   bool comFirstCall_ = true;
+  // Counts the version boxes: a box runs its own message loop, in which further ticks run the
+  // sequencer, so the step that opened one ends when it returns.
+  int comBoxes_ = 0;
 
   // ---- Current parameter file and the file commands (FileCommands.cpp,
   //      FileCommandsOpen.cpp, FileCommandsSave.cpp) ----

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "comm/SequencerRig.h"
 
@@ -144,7 +145,7 @@ class VersionRefusal : public SequencerRig {
     ASSERT_EQ(TestPrompts().shown.size(), 1u);
     EXPECT_EQ(TestPrompts().shown[0].kind, "message");
     EXPECT_EQ(TestPrompts().shown[0].text, text);
-    EXPECT_EQ(Form().ComState, 2);  // idle, and the first poll is on its way
+    EXPECT_EQ(Form().ComState, 1);
     EXPECT_EQ(Form().CGaugeProgram->ForeColor(), clRed);
     EXPECT_EQ(Form().CGaugeProgram->Progress(), 100);
 
@@ -174,6 +175,50 @@ class VersionRefusal : public SequencerRig {
     EXPECT_EQ(Form().UnitParamsValid, 0);
   }
 };
+
+namespace {
+
+// Prompts whose message box runs further ticks of the window, as a modal box's own message loop
+// delivers the timer.
+class TickingPrompts : public ScriptedPrompts {
+ public:
+  std::function<void()> DuringBox;
+  void ShowMessage(const std::string& text) override {
+    ScriptedPrompts::ShowMessage(text);
+    if (DuringBox) DuringBox();
+  }
+};
+
+}  // namespace
+
+// The ticks that run while the box is open find the sequencer idle; polls go on in them, and
+// the step that opened the box does not post anything when it returns.
+TEST_F(VersionRefusal, TicksDuringTheBoxFindTheSequencerIdle) {
+  UnitSim::Block info{};
+  info[10] = 110;
+  Sim().SetInfo(info);
+  TickingPrompts prompts;
+  std::vector<int> inside;
+  prompts.DuringBox = [&] {
+    for (int i = 0; i < 10; ++i) {
+      Tick();
+      inside.push_back(Form().ComState);
+    }
+  };
+  SetPrompts(&prompts);
+  StartWindow();
+  const bool shown = TickUntil([&] { return !prompts.shown.empty(); }, 300);
+  const int polls = Sim().RequestCount();
+  Ticks(10);
+  SetPrompts(&TestPrompts());
+  ASSERT_TRUE(shown);
+  ASSERT_EQ(prompts.shown.size(), 1u);
+  ASSERT_EQ(inside.size(), 10u);
+  EXPECT_EQ(inside.front(), 2);  // the first tick inside the box polls
+  for (int state : inside) EXPECT_TRUE(state == 1 || state == 2) << state;
+  EXPECT_GT(Sim().RequestCount(), polls);
+  for (int cmd : CommandsFrom(0)) EXPECT_NE(cmd, 0x41);
+}
 
 TEST_F(VersionRefusal, OtherVariant) {
   Run(110, 0, "Unmatched version of PC and Ignition programs!  PC-109.00, IGN-110.00");

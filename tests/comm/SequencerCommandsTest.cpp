@@ -257,3 +257,20 @@ TEST_F(SequencerCommands, ResetForTheFirmwareLoaderHandsThePortOver) {
   ConnectAndCheck();
   EXPECT_EQ(ComText(), "COM=201");
 }
+
+// An edit holding a value above its limit: the limited value is shown and programmed.
+TEST_F(SequencerCommands, ProgramTakesTheLimitedValueOfAnEdit) {
+  Form().Settings.NewInstall = 0;
+  Form().EditBaseAdv->setText("45");
+  Form().MenuProgramClick();
+  EXPECT_EQ(Form().EditBaseAdv->text(), "40");
+  EXPECT_EQ(Form().Params[pb::BaseAdvance], 40);
+  ASSERT_TRUE(TickUntil([&] { return ResultText() == "Program device: OK"; }, 200));
+  EXPECT_EQ(UnitImage()[pb::BaseAdvance], 40);
+
+  // A programming of changed bytes leaves ProgramAll at 0; the command sets it again.
+  Form().ProgramAll = 0;
+  Form().MenuProgramClick();
+  EXPECT_EQ(Form().ProgramAll, 1);
+  EXPECT_EQ(Form().Request, 96);
+}

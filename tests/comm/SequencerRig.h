@@ -17,6 +17,7 @@
 #include "foundation/LangText.h"
 #include "mainwindow/TMainForm.h"
 #include "platform/qt/TCGauge.h"
+#include "platform/qt/TEdit.h"
 #include "platform/qt/TLabel.h"
 #include "support/TempDir.h"
 #include "support/TestPrompts.h"
@@ -120,7 +121,7 @@ class SequencerRig : public ::testing::Test {
   // Something in the threads is on its way that no tick is needed for.
   bool Busy() const {
     for (const CCOM& c : form_->Com.Ports) {
-      if (c.TxCount.load() != 0) return true;
+      if (c.TxCount.load() != 0 && c.State.load() == kComOpen) return true;
       if (c.ThreadState.load() == 1 && c.Command.load() != 0) return true;
     }
     const int job = form_->Com.Job.load();
@@ -144,6 +145,19 @@ class SequencerRig : public ::testing::Test {
     }
     return false;
   }
+  std::string Describe() const {
+    const CCOMCOM& com = form_->Com;
+    std::string out = "job " + std::to_string(com.Job.load()) + ", link " +
+                      std::to_string(com.LinkState.load()) + ", connected " +
+                      std::to_string(com.ConnectedPort);
+    for (const CCOM& c : com.Ports) {
+      if (c.TxCount.load() == 0 && c.Command.load() == 0 && c.ThreadState.load() == 0) continue;
+      out += "; COM" + std::to_string(c.Port) + " tx " + std::to_string(c.TxCount.load()) +
+             " command " + std::to_string(c.Command.load()) + " thread " +
+             std::to_string(c.ThreadState.load()) + " state " + std::to_string(c.State.load());
+    }
+    return out;
+  }
   void WaitQuiet() {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
@@ -154,7 +168,7 @@ class SequencerRig : public ::testing::Test {
       const bool busy = Busy();
       if (!busy && (!ReplyPending() || Clock::now() > replyLimit)) return;
       if (Clock::now() > busyLimit) {
-        ADD_FAILURE() << "the threads did not settle";
+        ADD_FAILURE() << "the threads did not settle: " << Describe();
         return;
       }
       std::this_thread::sleep_for(std::chrono::microseconds(200));
