@@ -173,6 +173,9 @@ void TMainForm::ClosePortAndReset() {
   ResetVersionTexts();
   ConnectionLine = FormatConnectionText();
   SetStatusPanel(4, ConnectionLine);
+  // Without a unit the monitor shows its empty forms, not the last live values as if they
+  // were current.
+  ShowMonitor();
 }
 
 void TMainForm::ReleasePortToBootloader() {

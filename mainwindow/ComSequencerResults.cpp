@@ -244,7 +244,6 @@ void TMainForm::ComReadResult() {
     }
     return;
   }
-  std::fill(ParamChanged.begin() + ComStart, ParamChanged.begin() + ComEnd, 0);
   std::copy(r + ComStart, r + ComEnd, Params.begin() + ComStart);
   if (Settings.NewInstall) {
     Settings.NewInstall = 0;
@@ -255,6 +254,11 @@ void TMainForm::ComReadResult() {
   UnitImageKnown = 1;
   CompareSettings();
   UndoPush();
+  // The bytes just read are the unit's own: none of them is changed since the read. The
+  // snapshot above flags the bytes in which the image differs from the previous snapshot, so
+  // the flags are cleared after it; cleared before it, a later programming of the changed
+  // bytes would write them all again.
+  std::fill(ParamChanged.begin() + ComStart, ParamChanged.begin() + ComEnd, 0);
   CheckParams();
   ParamsToControls();
   ComShowResult(comtext::VerifyOk);

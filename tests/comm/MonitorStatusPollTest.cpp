@@ -109,8 +109,7 @@ TEST_F(MonitorStatusPoll, DroppedConnectionShowsDashes) {
   unitAnswers_ = false;
   ASSERT_TRUE(TickUntil([&] { return Form().Com.ConnectedPort == 0; }, 100));
   Tick();
-  // Nothing on the way down refreshes the display; its next refresh shows the dashes.
-  Form().ShowMonitor();
+  // Dropping the connection shows the empty forms at once.
   EXPECT_EQ(Text(Form().LabelNapeti), "U = --- V");
   EXPECT_EQ(Text(Form().LabelMonHardLimiter), "Limiter = ---");
   EXPECT_EQ(Panel(4), "not connected");

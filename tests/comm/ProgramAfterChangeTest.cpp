@@ -28,26 +28,24 @@ TEST_F(SequencerRig, EditUndoAndRedoProgramOnlyTheChangedBlock) {
   Form().ModelRefresh();
   ASSERT_EQ(Form().Params[3], newValue);
   ASSERT_EQ(Form().Request, 98);
-  ASSERT_TRUE(RunToIdle("Verify: OK")) << ResultText();
+  ASSERT_TRUE(RunToIdle("Program device: OK")) << ResultText();
   EXPECT_EQ(Writes(CommandsFrom(from)), std::vector<int>{0x01});
   EXPECT_EQ(Sim().GetImage()[3], newValue);
 
   // Undo programs the old value back, again in block 0 only.
-  TickUntil([&] { return Form().SavingCountdown == 0 && Form().ComState == 1; }, 400);
   from = Sim().RequestCount();
   Form().SpeedButtonZpetClick();
   ASSERT_EQ(Form().Params[3], before);
   ASSERT_EQ(Form().Request, 98);
-  ASSERT_TRUE(RunToIdle("Verify: OK")) << ResultText();
+  ASSERT_TRUE(RunToIdle("Program device: OK")) << ResultText();
   EXPECT_EQ(Writes(CommandsFrom(from)), std::vector<int>{0x01});
   EXPECT_EQ(Sim().GetImage()[3], before);
 
   // Redo likewise.
-  TickUntil([&] { return Form().SavingCountdown == 0 && Form().ComState == 1; }, 400);
   from = Sim().RequestCount();
   Form().SpeedButtonZnovuClick();
   ASSERT_EQ(Form().Request, 98);
-  ASSERT_TRUE(RunToIdle("Verify: OK")) << ResultText();
+  ASSERT_TRUE(RunToIdle("Program device: OK")) << ResultText();
   EXPECT_EQ(Writes(CommandsFrom(from)), std::vector<int>{0x01});
   EXPECT_EQ(Sim().GetImage()[3], newValue);
 }
