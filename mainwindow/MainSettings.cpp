@@ -50,12 +50,16 @@ void TMainForm::FitToMonitor() {
   resize(std::max(0, r.Width() - extraW), std::max(0, r.Height() - extraH));
 }
 
-void TMainForm::LoadSettings() {
-  StoredSettings s = Settings;
+void TMainForm::StorePlacement(StoredSettings& s) const {
   s.Left = x();
   s.Top = y();
   s.Height = height();
   s.Width = width();
+}
+
+void TMainForm::LoadSettings() {
+  StoredSettings s = Settings;
+  StorePlacement(s);
   s.Language = LngIndex;
   s.ComPortAuto = Com.AutoPort;
   LoadApplicationIni(AppIniPath, s);
@@ -63,10 +67,7 @@ void TMainForm::LoadSettings() {
   move(ClampCoordinate(s.Left), ClampCoordinate(s.Top));
   resize(ClampSize(s.Width), ClampSize(s.Height));
   FitToMonitor();
-  s.Left = x();
-  s.Top = y();
-  s.Height = height();
-  s.Width = width();
+  StorePlacement(s);
 
   LngIndex = s.Language;
   CurrentFile = s.File;
@@ -91,10 +92,7 @@ void TMainForm::SaveSettings() {
   // A save before the stored values were read would overwrite them with the start-up defaults.
   if (!SettingsLoaded) return;
   StoredSettings s = Settings;
-  s.Left = x();
-  s.Top = y();
-  s.Height = height();
-  s.Width = width();
+  StorePlacement(s);
   s.Language = LngIndex;
   s.File = CurrentFile;
   s.History = History;

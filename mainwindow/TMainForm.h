@@ -182,6 +182,8 @@ class TMainForm : public QMainWindow, public TMainFormControls {
   void SaveSettings();
   // Moves and shrinks the window onto the present screens.
   void FitToMonitor();
+  // The window's position and size into the stored values.
+  void StorePlacement(StoredSettings& s) const;
 
   // ---- Status-message slots and caption (MessageSlots.cpp) ----
   // Slot 1 LabelConnection, 2 LabelResult with CGaugeProgram, 4 LabelCongruence; 0 and 3 none.

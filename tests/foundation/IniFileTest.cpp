@@ -6,20 +6,10 @@
 #include <sstream>
 
 #include "foundation/IniFile.h"
+#include "support/FileBytes.h"
 #include "support/TempDir.h"
 
 namespace {
-std::string ReadAll(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void WriteAll(const std::filesystem::path& p, const std::string& bytes) {
-  std::ofstream(p, std::ios::binary) << bytes;
-}
-
 // Makes every write beyond a few bytes fail with EFBIG for as long as it lives: a disk that is
 // full, also for root, for whom permission bits do not stop a write.
 class FileSizeLimit {

@@ -7,20 +7,10 @@
 #include <sstream>
 
 #include "foundation/SettingsFiles.h"
+#include "support/FileBytes.h"
 #include "support/TempDir.h"
 
 namespace {
-std::string ReadAll(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void WriteAll(const std::filesystem::path& p, const std::string& bytes) {
-  std::ofstream(p, std::ios::binary) << bytes;
-}
-
 StoredSettings ReadFrom(const std::string& text, StoredSettings s = {}) {
   IniFile ini;
   ini.Parse(text);

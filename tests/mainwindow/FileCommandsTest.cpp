@@ -19,24 +19,13 @@
 #include "params/Limits.h"
 #include "platform/qt/TLabel.h"
 #include "platform/qt/TSpeedButton.h"
+#include "support/FileBytes.h"
 #include "support/TempDir.h"
 #include "support/TestPrompts.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void WriteAll(const fs::path& p, const std::string& bytes) {
-  std::ofstream out(p, std::ios::binary);
-  out << bytes;
-}
 
 class FileCommands : public ::testing::Test {
  protected:

@@ -12,21 +12,11 @@
 #include "foundation/LangText.h"
 #include "mainwindow/TMainForm.h"
 #include "platform/core/SettingsFolder.h"
+#include "support/FileBytes.h"
 #include "support/TempDir.h"
 #include "support/TestPrompts.h"
 
 namespace {
-std::string ReadAll(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void WriteAll(const std::filesystem::path& p, const std::string& bytes) {
-  std::ofstream(p, std::ios::binary) << bytes;
-}
-
 // Each test gets its own settings folder and starts in English.
 class MainSettings : public ::testing::Test {
  protected:

@@ -10,6 +10,7 @@
 #include "params/Defaults.h"
 #include "params/IgnFile.h"
 #include "params/Limits.h"
+#include "support/FileBytes.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -33,13 +34,6 @@ IgnFileTexts SampleTexts() {
   t.LastUpdate = "";
   t.Extra = "~AB";
   return t;
-}
-
-std::string ReadAll(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 // The file written from the default image (preset 0) with the sample texts, kept beside this

@@ -5,16 +5,8 @@
 #include <sys/stat.h>
 
 #include "platform/core/AtomicFile.h"
+#include "support/FileBytes.h"
 #include "support/TempDir.h"
-
-namespace {
-std::string ReadAll(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-}  // namespace
 
 TEST(AtomicFile, ReplacesTheOldFileAndLeavesNoTemporary) {
   TempDir dir;
