@@ -80,6 +80,7 @@ void TMainForm::ComStatusResult() {
   // The unit's saving countdown, status word 23, read here so that the saving display follows
   // the unit whatever the monitor shows.
   SavingCountdown = MonitorData.Word(23);
+  LogMonitorEvent();
   ShowMonitor();
 }
 

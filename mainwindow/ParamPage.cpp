@@ -85,6 +85,7 @@ void TMainForm::FormKeyPress(QWidget* /*sender*/, char& key) {
 void TMainForm::PageControl1Change() {
   ActivePage = PageControl1->currentIndex();
   ModelParamsToControls(0);
+  LogViewEvent();
   if (Initialised) CheckBoxProgHned->setFocus();
 }
 

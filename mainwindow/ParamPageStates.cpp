@@ -62,6 +62,11 @@ void TMainForm::UpdateParamStates() {
   RadioGroupPolarita->setVisible(!fixedPolarity);
   LabelPolaritaMer->setVisible(preset == 0);
 
+  // The unit's version, date and time of its program.
+  LabelVerze1->setText(QString::fromStdString(VersionText));
+  LabelVerze2->setText(QString::fromStdString(FwDateText));
+  LabelVerze3->setText(QString::fromStdString(FwTimeText));
+
   if (preset != LastTextPreset) {
     LastTextPreset = preset;
     ApplyLanguage();

@@ -348,8 +348,6 @@ class TMainForm : public QMainWindow, public TMainFormControls {
   void UndoButtons();
   // Caption (file unchanged or not) and comparison slot 4 (unit and PC identical or not).
   void CompareSettings();
-  // The recorder's note of a new PC image; it records nothing yet.
-  void LogParamsEvent();
   void ConnectUndoCommands();
 
   // ---- Parameter page handlers and unit tests (ParamPageHandlers.cpp,
@@ -417,6 +415,11 @@ class TMainForm : public QMainWindow, public TMainFormControls {
   void PlayerInit();
   void PlayerStop();
   void PlayerTick();
+  // The recorder's notes while it records: a new PC image, a status reply, a page change.
+  // There is no recorder in this version yet, so they record nothing.
+  void LogParamsEvent();
+  void LogMonitorEvent();
+  void LogViewEvent();
 
   // ---- View commands and update check (ViewCommands.cpp, UpdateCheck.cpp) ----
   // The menu handlers; ConnectViewCommands ties them to the menu items that exist.

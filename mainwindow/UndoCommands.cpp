@@ -101,6 +101,3 @@ void TMainForm::CompareSettings() {
   const SlotMessage m = ComparisonMessage(result.unit);
   ShowSlotMessage(m.slot, m.text, m.durationMs, m.font, m.background, m.priority);
 }
-
-// The monitor recorder notes each new PC image while it records; it is not in the window yet.
-void TMainForm::LogParamsEvent() {}

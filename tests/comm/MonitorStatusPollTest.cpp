@@ -85,6 +85,10 @@ TEST_F(MonitorStatusPoll, LabelsShowTheUnitsStatus) {
   // The identity texts reach the status bar and the short version label.
   EXPECT_EQ(Panel(4), "1.007    6.12.2022   14:05");
   EXPECT_EQ(Text(Form().LabelVerze123), "[1.007    6.12.2022   14:05]");
+  EXPECT_EQ(Text(Form().LabelVerze1), Form().VersionText);
+  EXPECT_EQ(Text(Form().LabelVerze2), Form().FwDateText);
+  EXPECT_EQ(Text(Form().LabelVerze3), Form().FwTimeText);
+  EXPECT_EQ(Form().VersionText, "1.007");
   EXPECT_EQ(Panel(2).rfind("Pelmox   RSKEY=109   COMPILE=", 0), 0u);
 
   // The unit changes to curve A: the page follows on the next poll.
