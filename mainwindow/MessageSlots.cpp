@@ -6,6 +6,7 @@
 #include "foundation/WindowCaption.h"
 #include "mainwindow/TMainForm.h"
 #include "platform/qt/Colors.h"
+#include "platform/qt/TLabel.h"
 
 namespace {
 
@@ -31,6 +32,11 @@ class LabelSlotView : public ISlotView {
   }
   void SetBackgroundColor(TColor color) override {
     if (!label_) return;
+    // The window's labels paint their own colour behind their text.
+    if (auto* own = qobject_cast<TLabel*>(label_.data())) {
+      own->SetColor(color);
+      return;
+    }
     QPalette palette = label_->palette();
     palette.setColor(QPalette::Window, ToQColor(color));
     label_->setPalette(palette);

@@ -8,6 +8,7 @@
 #include "foundation/LangText.h"
 #include "mainwindow/TMainForm.h"
 #include "platform/qt/Colors.h"
+#include "platform/qt/TLabel.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -119,4 +120,20 @@ TEST_F(MessageSlotsWindowTest, CaptionShowsTheUnchangedFile) {
   form->FileUnchanged = 0;
   form->UpdateCaption();
   EXPECT_EQ(form->windowTitle(), "  Pelmox (v109)       ");
+}
+
+// The window's own slot labels paint the message's background behind its text.
+TEST(MessageSlotsOnTheWindow, TheWindowsLabelsTakeTheMessageColours) {
+  TempDir config;
+  setenv("XDG_CONFIG_HOME", config.Str().c_str(), 1);
+  TMainForm form;
+  form.Timer1->stop();
+  form.ShowSlotMessage(1, "###No connection with PC...##Keine Verbindung zum PC...##x", -1,
+                       clBlack, clRed, -5);
+  EXPECT_EQ(form.LabelConnection->Color(), clRed);
+  form.ShowSlotMessage(1, "###Pelmox v109 connected##Pelmox v109 verbunden##y", -1, clBlack,
+                       clWhite, 100);
+  EXPECT_EQ(form.LabelConnection->Color(), clWhite);
+  EXPECT_EQ(form.LabelConnection->text(), "Pelmox v109 connected");
+  form.close();
 }

@@ -232,12 +232,12 @@ TEST_F(UndoCommands, ComparisonWithTheUnitInSlotFour) {
   StepBaseAdvance(+1);
   EXPECT_FALSE(slot4->isHidden());
   EXPECT_EQ(slot4->text(), "Unit and PC settings are different");
-  EXPECT_EQ(slot4->palette().color(QPalette::Window), ToQColor(clYellow));
+  EXPECT_EQ(slot4->Color(), clYellow);
 
   Click(form->SpeedButtonZpet);
   EXPECT_FALSE(slot4->isHidden());
   EXPECT_EQ(slot4->text(), "Unit and PC settings are identical");
-  EXPECT_EQ(slot4->palette().color(QPalette::Window), ToQColor(clLime));
+  EXPECT_EQ(slot4->Color(), clLime);
 
   // Only byte 22 differs: still identical.
   ClickMark(form->RadioGroupAB->Button(1));
