@@ -7,10 +7,16 @@
 
 extern std::atomic<uint32_t> TickMs;
 
-inline uint32_t TickNow() { return TickMs.load(std::memory_order_relaxed); }
+inline uint32_t TickNow() {
+  return TickMs.load(std::memory_order_relaxed);
+}
 
 // Milliseconds of program time since `then` (wrap-safe).
-inline uint32_t TickSince(uint32_t then) { return TickNow() - then; }
+inline uint32_t TickSince(uint32_t then) {
+  return TickNow() - then;
+}
 
 // True once strictly more than `limit` ms of program time have passed since `then`.
-inline bool TickExpired(uint32_t then, uint32_t limit) { return TickSince(then) > limit; }
+inline bool TickExpired(uint32_t then, uint32_t limit) {
+  return TickSince(then) > limit;
+}

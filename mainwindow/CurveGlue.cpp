@@ -1,4 +1,3 @@
 #include "mainwindow/TMainForm.h"
 
 void TMainForm::UpdateTabs() {}
-

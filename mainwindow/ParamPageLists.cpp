@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "foundation/LangText.h"
-#include "params/Defaults.h"
 #include "mainwindow/ParamPageBinding.h"
 #include "mainwindow/TMainForm.h"
+#include "params/Defaults.h"
 #include "platform/qt/TComboBox.h"
 #include "platform/qt/TRadioGroup.h"
 
@@ -18,7 +18,9 @@ struct Item {
 };
 
 // The current language's part of a list item's text (plain or trilingual).
-QString LanguagePart(const char* literal) { return QString::fromUtf8(LangText(LangLiteral(literal))); }
+QString LanguagePart(const char* literal) {
+  return QString::fromUtf8(LangText(LangLiteral(literal)));
+}
 
 void Fill(TComboBox* combo, const std::vector<Item>& items) {
   combo->ClearItems();

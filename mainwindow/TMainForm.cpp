@@ -52,9 +52,9 @@ void TMainForm::FormCreate() {
   Params[0] = 0;  // preset 0, whose defaults follow
   SetDefaultParams();
   CenterOnScreen();
-  ExeDirFile = (std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) /
-                "data.ign")
-                   .string();
+  ExeDirFile =
+      (std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / "data.ign")
+          .string();
   LoadSettings();
   ApplyCommandLineLanguage();
   CheckParams();
@@ -90,9 +90,12 @@ void TMainForm::CenterOnScreen() {
 void TMainForm::ApplyCommandLineLanguage() {
   if (Arguments.empty()) return;
   const std::string& word = Arguments.front();
-  if (word == "ENGLISH") LngIndex = 0;
-  else if (word == "DEUTSCH") LngIndex = 1;
-  else if (word == "CESKY") LngIndex = 2;
+  if (word == "ENGLISH")
+    LngIndex = 0;
+  else if (word == "DEUTSCH")
+    LngIndex = 1;
+  else if (word == "CESKY")
+    LngIndex = 2;
 }
 
 // The shut-down sequence: the recording is written first, then the threads and ports are told

@@ -18,12 +18,12 @@
 #include "foundation/SettingsFiles.h"
 #include "mainwindow/MainFormControls.h"
 #include "mainwindow/UpdateCheck.h"
-#include "params/MonitorData.h"
 #include "params/IgnFile.h"
+#include "params/MonitorData.h"
 #include "params/ParamImage.h"
 #include "params/UndoRing.h"
-#include "platform/core/ColorRef.h"
 #include "params/UnitIdentity.h"
+#include "platform/core/ColorRef.h"
 
 class QCloseEvent;
 class QLabel;
@@ -312,7 +312,6 @@ class TMainForm : public QMainWindow, public TMainFormControls {
   void dropEvent(QDropEvent* event) override;
 
  public:
-
   // ---- Recent files (RecentFiles.cpp) ----
   RecentFileList History;
   void UpdateHistoryCaption(int i);
@@ -404,8 +403,8 @@ class TMainForm : public QMainWindow, public TMainFormControls {
   void SetMonitorColor(TLabel* label, bool on, TColor onColor, TColor offColor);
   // One "name = on/off" line: enabled or not, its text from the name slot and the record byte
   // (with the given on/off slots) and its colour.
-  void ShowMonitorBit(TLabel* label, int nameSlot, int byte, int bit, bool enabled,
-                      TColor onColor, int onSlot, int offSlot, TColor offColor);
+  void ShowMonitorBit(TLabel* label, int nameSlot, int byte, int bit, bool enabled, TColor onColor,
+                      int onSlot, int offSlot, TColor offColor);
 
   // ---- Curve control glue (CurveGlue.cpp) ----
   void UpdateTabs();

@@ -1,12 +1,12 @@
 #include "platform/core/AtomicFile.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
-#include <filesystem>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 
 namespace {
 AtomicWriteResult Fail(const char* step, const std::string& path) {

@@ -10,6 +10,10 @@ ScriptedPrompts& Fallback() {
 IPrompts* current = nullptr;
 }  // namespace
 
-IPrompts& Prompts() { return current ? *current : Fallback(); }
+IPrompts& Prompts() {
+  return current ? *current : Fallback();
+}
 
-void SetPrompts(IPrompts* prompts) { current = prompts; }
+void SetPrompts(IPrompts* prompts) {
+  current = prompts;
+}

@@ -17,7 +17,9 @@ int ScriptedPrompts::MessageBox(const std::string& text, const std::string& capt
   }
 }
 
-void ScriptedPrompts::ShowMessage(const std::string& text) { shown.push_back({"message", text, "", 0}); }
+void ScriptedPrompts::ShowMessage(const std::string& text) {
+  shown.push_back({"message", text, "", 0});
+}
 
 std::optional<std::string> ScriptedPrompts::OpenFile(const FileDialogRequest& request) {
   shown.push_back({"open", request.title, "", 0});

@@ -1,12 +1,12 @@
 #include "platform/core/SettingsFolder.h"
 
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 std::string HomeFolder() {
@@ -19,8 +19,10 @@ std::string HomeFolder() {
 std::string SettingsFolderPath() {
   std::filesystem::path base;
   // XDG says a relative value is to be ignored.
-  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && xdg[0] == '/') base = xdg;
-  else base = std::filesystem::path(HomeFolder()) / ".config";
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && xdg[0] == '/')
+    base = xdg;
+  else
+    base = std::filesystem::path(HomeFolder()) / ".config";
   return (base / "Varnholt" / "Pelmox" / "109").string();
 }
 
@@ -32,8 +34,9 @@ bool EnsureSettingsFolder(std::string* error) {
     const int err = errno;
     struct stat st {};
     if (err == EEXIST && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) continue;
-    if (error) *error = "Cannot create the settings folder " + path.string() + ": " +
-                        std::strerror(err == EEXIST ? ENOTDIR : err);
+    if (error)
+      *error = "Cannot create the settings folder " + path.string() + ": " +
+               std::strerror(err == EEXIST ? ENOTDIR : err);
     return false;
   }
   return true;

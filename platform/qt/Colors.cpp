@@ -8,10 +8,14 @@ QColor ToQColor(TColor color) {
   if (color & 0x80000000u) {
     const QPalette palette = QApplication::palette();
     switch (color) {
-      case clBtnFace: return palette.color(QPalette::Button);
-      case clWindowText: return palette.color(QPalette::WindowText);
-      case clWindow: return palette.color(QPalette::Base);
-      default: return palette.color(QPalette::Window);
+      case clBtnFace:
+        return palette.color(QPalette::Button);
+      case clWindowText:
+        return palette.color(QPalette::WindowText);
+      case clWindow:
+        return palette.color(QPalette::Base);
+      default:
+        return palette.color(QPalette::Window);
     }
   }
   return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),

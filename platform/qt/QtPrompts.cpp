@@ -12,25 +12,44 @@ int QtPrompts::MessageBox(const std::string& text, const std::string& caption, u
   box.setWindowTitle(QString::fromStdString(caption));
   box.setText(QString::fromStdString(text));
   switch (type & Mb::IconMask) {
-    case Mb::IconError: box.setIcon(QMessageBox::Critical); break;
-    case Mb::IconQuestion: box.setIcon(QMessageBox::Question); break;
-    case Mb::IconWarning: box.setIcon(QMessageBox::Warning); break;
-    case Mb::IconInformation: box.setIcon(QMessageBox::Information); break;
-    default: break;
+    case Mb::IconError:
+      box.setIcon(QMessageBox::Critical);
+      break;
+    case Mb::IconQuestion:
+      box.setIcon(QMessageBox::Question);
+      break;
+    case Mb::IconWarning:
+      box.setIcon(QMessageBox::Warning);
+      break;
+    case Mb::IconInformation:
+      box.setIcon(QMessageBox::Information);
+      break;
+    default:
+      break;
   }
   switch (type & Mb::ButtonMask) {
-    case Mb::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case Mb::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case Mb::OkCancel:
+      box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+      break;
+    case Mb::YesNo:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      break;
     case Mb::YesNoCancel:
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
       break;
-    default: box.setStandardButtons(QMessageBox::Ok); break;
+    default:
+      box.setStandardButtons(QMessageBox::Ok);
+      break;
   }
   switch (box.exec()) {
-    case QMessageBox::Ok: return Id::Ok;
-    case QMessageBox::Yes: return Id::Yes;
-    case QMessageBox::No: return Id::No;
-    default: return Id::Cancel;  // Cancel, or the box was closed
+    case QMessageBox::Ok:
+      return Id::Ok;
+    case QMessageBox::Yes:
+      return Id::Yes;
+    case QMessageBox::No:
+      return Id::No;
+    default:
+      return Id::Cancel;  // Cancel, or the box was closed
   }
 }
 
@@ -45,8 +64,10 @@ QString QtPrompts::QtFilter(const std::string& filter) {
     QString patterns = parts[i + 1];
     patterns.replace(';', ' ');
     // The description usually shows its pattern already; Qt needs it in brackets at the end.
-    if (parts[i].endsWith(')')) out << parts[i];
-    else out << parts[i] + " (" + patterns + ")";
+    if (parts[i].endsWith(')'))
+      out << parts[i];
+    else
+      out << parts[i] + " (" + patterns + ")";
   }
   return out.join(";;");
 }

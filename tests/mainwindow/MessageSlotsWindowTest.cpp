@@ -128,8 +128,8 @@ TEST(MessageSlotsOnTheWindow, TheWindowsLabelsTakeTheMessageColours) {
   setenv("XDG_CONFIG_HOME", config.Str().c_str(), 1);
   TMainForm form;
   form.Timer1->stop();
-  form.ShowSlotMessage(1, "###No connection with PC...##Keine Verbindung zum PC...##x", -1,
-                       clBlack, clRed, -5);
+  form.ShowSlotMessage(1, "###No connection with PC...##Keine Verbindung zum PC...##x", -1, clBlack,
+                       clRed, -5);
   EXPECT_EQ(form.LabelConnection->Color(), clRed);
   form.ShowSlotMessage(1, "###Pelmox v109 connected##Pelmox v109 verbunden##y", -1, clBlack,
                        clWhite, 100);

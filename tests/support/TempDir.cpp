@@ -1,7 +1,7 @@
 #include "support/TempDir.h"
 
-#include <stdexcept>
 #include <stdlib.h>
+#include <stdexcept>
 
 TempDir::TempDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "pelmox-test-XXXXXX").string();
