@@ -98,9 +98,13 @@ void TMainForm::SaveSettings() {
   s.History = History;
   s.ComPort = Com.RequestedPort;
   s.ComPortAuto = Com.AutoPort;
-  // The box's own visibility flag, not whether it is on screen: the window may be hidden or
-  // not shown yet.
-  if (const QWidget* player = findChild<QWidget*>("GroupBoxPlayer"))
+  // The user's choice is the menu item's check mark: it follows every Monitor Player command
+  // and shows the stored choice after start-up, while the box itself starts hidden whatever
+  // was stored. Storing the box's visibility would turn the choice into 0 at the first save
+  // after every start.
+  if (const QAction* item = findChild<QAction*>("MenuMonitorPlayer"))
+    s.MonitorPlayer = item->isChecked() ? 1 : 0;
+  else if (const QWidget* player = findChild<QWidget*>("GroupBoxPlayer"))
     s.MonitorPlayer = player->isHidden() ? 0 : 1;
   Settings = s;
 

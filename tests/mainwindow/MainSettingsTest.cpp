@@ -152,25 +152,26 @@ TEST_F(MainSettings, NothingIsSavedBeforeTheSettingsWereRead) {
   form.SettingsLoaded = true;
 }
 
-// MONITORPLAYER = 1 shows the player box and checks its menu item; the save stores the box's
-// visibility.
-TEST_F(MainSettings, MonitorPlayerVisibility) {
+// MONITORPLAYER = 1 checks the menu item while the player box starts hidden; the choice
+// survives the saves that start-up and every edit make, and follows the Monitor Player command.
+TEST_F(MainSettings, MonitorPlayerChoiceSurvivesStartUp) {
   StoreAppIni("[BASIC]\r\nMONITORPLAYER=1\r\n");
   TMainForm form;
   form.Timer1->stop();
-  EXPECT_EQ(form.Settings.MonitorPlayer, 1);
-  auto* box = new QGroupBox(&form);
-  box->setObjectName("GroupBoxPlayer");
-  box->hide();
-  auto* item = new QAction(&form);
-  item->setObjectName("MenuMonitorPlayer");
-  form.LoadSettings();
-  EXPECT_FALSE(box->isHidden());
-  EXPECT_TRUE(item->isChecked());
-
-  box->hide();
+  EXPECT_TRUE(form.GroupBoxPlayer->isHidden());
+  EXPECT_TRUE(form.MenuMonitorPlayer->isChecked());
+  const auto stored = [&] {
+    IniFile ini;
+    ini.Load(AppIni().string());
+    return ini.ReadInteger("BASIC", "MONITORPLAYER", -1);
+  };
   form.SaveSettings();
-  IniFile ini;
-  ini.Load(AppIni().string());
-  EXPECT_EQ(ini.ReadInteger("BASIC", "MONITORPLAYER", -1), 0);
+  EXPECT_EQ(stored(), 1);
+
+  form.MenuMonitorPlayerClick();  // shows the box
+  EXPECT_FALSE(form.GroupBoxPlayer->isHidden());
+  EXPECT_EQ(stored(), 1);
+  form.MenuMonitorPlayerClick();  // hides it: the choice is now off
+  EXPECT_FALSE(form.MenuMonitorPlayer->isChecked());
+  EXPECT_EQ(stored(), 0);
 }
