@@ -195,13 +195,16 @@ void TMainForm::ShowMonitor() {
         "Test" + std::to_string(n) + " = " + std::to_string(m.Word(kWordTest1 + n - 1)) + " ");
   }
 
-  // A page in "Monitor" mode follows the curve the unit uses.
+  // A page in "Monitor" mode follows the curve the unit uses. The page is shown again only when
+  // that changes the curve it shows: with A or B chosen by hand (and on the first reply after a
+  // connection) re-showing would only throw away an entry the user is still typing.
   if (valid) {
     const int indicator = on(kCurveA) ? 0 : 1;
     if (indicator != CurveIndicator) {
       CurveIndicator = indicator;
+      const int shownBefore = ShownCurve;
       SelectActiveCurve();
-      ModelParamsToControls(0);
+      if (ShownCurve != shownBefore) ModelParamsToControls(0);
     }
   }
 }

@@ -9,6 +9,7 @@
 #include "mainwindow/TMainForm.h"
 #include "platform/core/ColorRef.h"
 #include "platform/qt/TCGauge.h"
+#include "platform/qt/TEdit.h"
 #include "platform/qt/TLabel.h"
 #include "platform/qt/TRadioGroup.h"
 #include "platform/qt/TUpDown.h"
@@ -368,6 +369,31 @@ TEST_F(MonitorDisplayTest, CurveIndicatorSwitchesTheShownCurveInMonitorMode) {
   EXPECT_EQ(form_->CurveIndicator, 0);
   EXPECT_EQ(form_->ShownCurve, 1);
   EXPECT_EQ(form_->LabelAB->text(), "B");
+}
+
+// With curve A or B chosen by hand the unit's curve does not change what the page shows, so a
+// change of it (the first reply after a connection among them) leaves an entry being typed alone.
+TEST_F(MonitorDisplayTest, CurveIndicatorKeepsATypedEntryWhenTheShownCurveStays) {
+  for (const int chosen : {0, 1}) {
+    SCOPED_TRACE(chosen);
+    form_->Params[22] = static_cast<uint8_t>(chosen);
+    form_->CurveIndicator = -1;
+    form_->ParamsToControls();
+    form_->EditBaseAdv->setText("25");
+    form_->EditHardLimiter->setText("12000");
+
+    for (const uint8_t curveA : {1, 0, 1}) {
+      Byte(44, curveA);
+      form_->ShowMonitor();
+      EXPECT_EQ(form_->CurveIndicator, curveA ? 0 : 1);
+      EXPECT_EQ(form_->ShownCurve, chosen);
+      EXPECT_EQ(form_->EditBaseAdv->text(), "25");
+      EXPECT_EQ(form_->EditHardLimiter->text(), "12000");
+    }
+    form_->ControlsToParams();
+    EXPECT_EQ(form_->Params[3], 25);
+    EXPECT_EQ(form_->Params[6 + chosen], 120);
+  }
 }
 
 }  // namespace
