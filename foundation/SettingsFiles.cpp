@@ -106,6 +106,9 @@ void WriteStoredSettings(IniFile& ini, const StoredSettings& s) {
   ini.WriteInteger(sec, "MONITORPLAYER", s.MonitorPlayer != 0 ? 1 : 0);
   for (int i = 0; i < kHistorySize; ++i) {
     const bool used = i < s.History.HistoryCount;
+    // A key beyond the count is emptied only where an earlier run left one, so a fresh file
+    // holds just the entries in use.
+    if (!used && !ini.HasKey(sec, HistoryKey(i))) continue;
     ini.WriteString(sec, HistoryKey(i),
                     used ? EscapeWidePath(s.History.HistoryPath[static_cast<size_t>(i)]) : "");
   }

@@ -57,8 +57,9 @@ bool ComPortAutoInRange(int port);
 // defaults). The recent files: entry 00 is always taken, also when empty; for later entries an
 // empty value ends the list.
 void ReadStoredSettings(const IniFile& ini, StoredSettings& s);
-// Writes the values into section BASIC in the file's key order. Every recent-file key from 00
-// to 09 is written, those from the count on empty, so a removed entry never comes back.
+// Writes the values into section BASIC in the file's key order. The recent-file keys are
+// written from 00 up to the count; a key beyond the count that is already in the file is set
+// empty, so a removed entry never comes back.
 void WriteStoredSettings(IniFile& ini, const StoredSettings& s);
 
 // Loads application.ini into s; a missing file or a file that cannot be read leaves every

@@ -121,9 +121,11 @@ bool NeedsEscape(const std::u16string& units, size_t i) {
   return false;
 }
 
+// The end of the text counts as a character other than a backslash.
 bool IsPlainPath(std::string_view s) {
-  if (s.size() >= 3 && s[0] == '\\' && s[1] == '\\' && s[2] != '\\') return true;
-  if (s.size() >= 4 && s[1] == ':' && s[2] == '\\' && s[3] != '\\') return true;
+  const auto noBackslashAt = [s](size_t i) { return i >= s.size() || s[i] != '\\'; };
+  if (s.size() >= 2 && s[0] == '\\' && s[1] == '\\' && noBackslashAt(2)) return true;
+  if (s.size() >= 3 && s[1] == ':' && s[2] == '\\' && noBackslashAt(3)) return true;
   return false;
 }
 }  // namespace

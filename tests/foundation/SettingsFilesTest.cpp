@@ -21,8 +21,8 @@ StoredSettings ReadFrom(const std::string& text, StoredSettings s = {}) {
 using Image = std::array<uint8_t, kDefaultIniValues>;
 }  // namespace
 
-// A first save: section BASIC with its keys in the program's order, paths escaped, and all ten
-// recent-file keys, the unused ones empty.
+// A first save: section BASIC with its keys in the program's order, paths escaped, and the
+// recent-file keys of the entries in use only.
 TEST(ApplicationIni, FirstSaveWritesEveryKeyInOrder) {
   TempDir dir;
   const auto path = dir.Path() / "application.ini";
@@ -56,15 +56,7 @@ TEST(ApplicationIni, FirstSaveWritesEveryKeyInOrder) {
             "NEWINSTAL=0\r\n"
             "MONITORPLAYER=1\r\n"
             "MenuHistory00=/home/jan/mot\\x010D.ign\r\n"
-            "MenuHistory01=/home/jan/old.ign\r\n"
-            "MenuHistory02=\r\n"
-            "MenuHistory03=\r\n"
-            "MenuHistory04=\r\n"
-            "MenuHistory05=\r\n"
-            "MenuHistory06=\r\n"
-            "MenuHistory07=\r\n"
-            "MenuHistory08=\r\n"
-            "MenuHistory09=\r\n");
+            "MenuHistory01=/home/jan/old.ign\r\n");
 
   StoredSettings back;
   EXPECT_EQ(LoadApplicationIni(path.string(), back).status, IniFile::LoadStatus::Ok);

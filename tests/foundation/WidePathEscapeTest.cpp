@@ -32,6 +32,8 @@ TEST(WidePathEscape, ReadsValuesWrittenByHand) {
       {"C:\\Data\\bike.ign", "C:\\Data\\bike.ign"},
       {"\\\\server\\share\\bike.ign", "\\\\server\\share\\bike.ign"},
       {"C:\\\\Data", "C:\\Data"},  // doubled: not a plain drive path
+      {"C:\\", "C:\\"},            // the text ends after the drive's backslash: still plain
+      {"\\\\", "\\\\"},            // two backslashes and nothing more: plain
       {"a\\x010db",
        "a\xC4\x8D"
        "b"},               // lower-case digits
@@ -54,6 +56,8 @@ TEST(WidePathEscape, EveryPathComesBack) {
       "\\\\server\\x",
       "a:\xC4\x8D",  // would read back as a plain drive path
       "a:\\b",
+      "a:\\",
+      "\\",
       "/bad\xFF\xC4utf8\x80",              // bytes that are not UTF-8
       std::string(600, 'x') + "\xC4\x8D",  // not cut at 259 characters
   };

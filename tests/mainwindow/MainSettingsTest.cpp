@@ -65,12 +65,9 @@ TEST_F(MainSettings, ValuesSurviveARestartWithoutAClose) {
   IniFile ini;
   ASSERT_EQ(ini.Load(AppIni().string()).status, IniFile::LoadStatus::Ok);
   EXPECT_EQ(ini.Keys("BASIC"),
-            (std::vector<std::string>{
-                "Left",          "Top",           "Height",        "Width",         "ComPort",
-                "ComPortAuto",   "Language",      "UpdateNumber",  "File",          "IniFileDir",
-                "NEWINSTAL",     "MONITORPLAYER", "MenuHistory00", "MenuHistory01", "MenuHistory02",
-                "MenuHistory03", "MenuHistory04", "MenuHistory05", "MenuHistory06", "MenuHistory07",
-                "MenuHistory08", "MenuHistory09"}));
+            (std::vector<std::string>{"Left", "Top", "Height", "Width", "ComPort", "ComPortAuto",
+                                      "Language", "UpdateNumber", "File", "IniFileDir", "NEWINSTAL",
+                                      "MONITORPLAYER", "MenuHistory00", "MenuHistory01"}));
   EXPECT_EQ(ini.ReadString("BASIC", "File", ""), "/home/jan/mot\\x010D k\xE1.ign");
   EXPECT_EQ(ini.ReadInteger("BASIC", "Language", -1), 3);
   const std::string image = ReadAll(DefaultIni());
