@@ -94,6 +94,10 @@ bool CCOM::OpenDevice() {
     return false;
   }
   Handle = std::move(device);
+  // Bytes handed over while the port was closed (a probe pumping on after its device went
+  // away) belong to no open of it: sent now they would go out ahead of this open's first frame,
+  // perhaps at another rate to another protocol's probe.
+  if (TxCount.load(std::memory_order_acquire) != 0) TxCount.store(0, std::memory_order_release);
   // Empty the ring by moving our own index only; the read index belongs to the receiver.
   RxWrite.store(RxRead.load(std::memory_order_acquire), std::memory_order_release);
   State.store(kComOpen, std::memory_order_release);

@@ -1,13 +1,16 @@
 #include "comm/CComSearch.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "comm/DeviceTable.h"
 #include "comm/FrameBuild.h"
 #include "comm/ProtocolTable.h"
 #include "foundation/TickClock.h"
+#include "platform/core/SerialDevice.h"
 
 namespace {
 
@@ -170,6 +173,20 @@ void CCOMSEARCH::ShowUnmatched(const CCOMSLOT& slot) {
   Messages->ShowSlotMessage(1, text, 6000, clBlack, clRed, 10);
 }
 
+void CCOMSEARCH::ReportOpenDenied(const CCOMSLOT& slot) {
+  const CCOM& com = Ports[slot.Port];
+  if (com.Event.load(std::memory_order_acquire) != kComEventOpenFailed) return;
+  const int err = com.OpenError.load(std::memory_order_relaxed);
+  if (err != EACCES && err != EPERM) return;
+  if (OpenDeniedShown[slot.Port]) return;
+  OpenDeniedShown[slot.Port] = 1;
+  if (!Messages) return;
+  // The text is the same in every language; a '#' in the device path must not split it.
+  std::string text = SerialOpenErrorText(err, com.Path);
+  std::replace(text.begin(), text.end(), '#', '?');
+  Messages->ShowSlotMessage(1, text.c_str(), -1, clBlack, clRed, 10);
+}
+
 void CCOMSEARCH::StepProbe(int index) {
   CCOMSLOT& slot = Slots[index];
   const int noted = slot.Port;
@@ -191,10 +208,12 @@ void CCOMSEARCH::StepProbe(int index) {
 
   // 3. Opening.
   if (slot.State == kProbeOpening) {
-    if (PortOpen(Ports[slot.Port]))
+    if (PortOpen(Ports[slot.Port])) {
       SendIdentify(slot);
-    else if (TickExpired(slot.Time, kOpenLimitMs))
-      slot.State = kProbePortFailed;
+    } else {
+      ReportOpenDenied(slot);
+      if (TickExpired(slot.Time, kOpenLimitMs)) slot.State = kProbePortFailed;
+    }
   }
   // 4. No reply within the row's time-out.
   if (slot.State == kProbeSent || slot.State == kProbeSentAgain) {

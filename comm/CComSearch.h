@@ -75,6 +75,9 @@ class CCOMSEARCH : public CCOMIOSYS {
   uint32_t ExpectedType[2] = {109, 0};
   int RequestedPort = 0;  // -1 off, 0 automatic search, n only COMn (settings, COM menu)
   int AutoPort = 1;       // where the automatic search starts (settings)
+  // 1 for a port whose open was refused for want of permission and has been reported; the
+  // report is made once per port, not at every pass of the search.
+  uint8_t OpenDeniedShown[kComPortCount] = {};
 
   // Where the search reports; null reports nothing. Set by the window.
   ISearchMessages* Messages = nullptr;
@@ -91,6 +94,9 @@ class CCOMSEARCH : public CCOMIOSYS {
   void TakeReply(CCOMSLOT& slot);
   void ConnectProbe(int index);
   void ShowUnmatched(const CCOMSLOT& slot);
+  // An opening probe whose port refused the open for want of permission: the user is told
+  // once, with the hint to join the device's group.
+  void ReportOpenDenied(const CCOMSLOT& slot);
   void DropPort(CCOMSLOT& slot);  // asks for the close, forgets the port, close wait
   bool HeldByProbe(int port) const;
   // RequestedPort outside -1..255 becomes 0, AutoPort outside 1..255 becomes 1.

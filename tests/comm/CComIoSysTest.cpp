@@ -161,6 +161,24 @@ TEST_F(PortLayer, AHeldPortCannotBeOpenedByASecondPortSystem) {
   EXPECT_EQ(Consume(com, 10), Bytes("still here"));
 }
 
+// Bytes handed to a port while it was closed (a probe pumping on after its device went away)
+// belong to no open of it: the next open starts with an empty transmit buffer, so the first
+// bytes on the line are the ones handed over after it.
+TEST_F(PortLayer, BytesHandedOverWhileClosedNeverGoOutAtTheNextOpen) {
+  PtyPeer peer;
+  peer.Link(ports_.Str(), 3);
+  auto io = NewIo();
+  CCOM& com = io->Ports[3];
+  Hand(com, Bytes("stale"));
+  io->OpenPort(3, 57600);
+  ASSERT_TRUE(Opened(*io, 3));
+  ASSERT_TRUE(Serve(*io, [&] { return com.TxCount.load() == 0; }));
+  Hand(com, Bytes("fresh"));
+  EXPECT_EQ(peer.Read(5), Bytes("fresh"));
+  io->ClosePort(3);
+  ASSERT_TRUE(Closed(*io, 3));
+}
+
 TEST_F(PortLayer, APortWithoutDeviceFailsItsOpenAndClearsTheRequest) {
   auto io = NewIo();
   for (int port : {230, 0, 5}) {

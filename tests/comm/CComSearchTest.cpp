@@ -2,6 +2,7 @@
 // pseudo-terminals, the program clock moved by hand.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <set>
 
 #include "comm/CommRig.h"
@@ -298,6 +299,46 @@ TEST_F(Search, OutOfRangePortSettingsFallBackToTheDefaults) {
   EXPECT_EQ(com.RequestedPort, 0);
   ASSERT_TRUE(Serve([&] { return com.ConnectedPort == 201; }));
   EXPECT_EQ(com.AutoPort, 201);
+}
+
+// A port the user may not open is reported once, with the hint to join the device's group; a
+// port that is simply missing is not reported. The test runs as a user whom no device refuses,
+// so the refusal is put into the port record after a real failed open of a missing device.
+TEST_F(Search, APortRefusedForWantOfPermissionIsReportedOnce) {
+  Com().RequestedPort = 7;  // no device behind COM7: its open fails with ENOENT
+  int failures = 0;
+  int lastEvent = -1;
+  Observe = [&] {
+    CCOM& c = Com().Ports[7];
+    const int event = c.Event.load();
+    if (event == kComEventOpenFailed && lastEvent != kComEventOpenFailed) ++failures;
+    // Once the port thread has ended, nothing else writes the record's errno.
+    if (event == kComEventOpenFailed && failures >= 2 && c.ThreadState.load() == 0)
+      c.OpenError = EACCES;
+    lastEvent = event;
+  };
+  auto denials = [&] {
+    int n = 0;
+    for (const ShownMessage& m : messages_.Shown)
+      if (m.Text.find("No permission") != std::string::npos) ++n;
+    return n;
+  };
+  ASSERT_TRUE(TickUntil([&] { return failures >= 1; }, 20));
+  ASSERT_TRUE(
+      TickUntil([&] { return failures >= 2 && Com().Slots[0].State == kProbeCloseWait; }, 60));
+  EXPECT_EQ(failures, 2);
+  ASSERT_TRUE(TickUntil([&] { return failures >= 4; }, 120));
+  Observe = nullptr;
+
+  EXPECT_EQ(denials(), 1);
+  for (const ShownMessage& m : messages_.Shown) {
+    if (m.Text.find("No permission") == std::string::npos) continue;
+    EXPECT_EQ(m.Slot, 1);
+    EXPECT_NE(m.Text.find(Com().Ports[7].Path), std::string::npos) << m.Text;
+    EXPECT_NE(m.Text.find("dialout"), std::string::npos) << m.Text;
+    EXPECT_EQ(m.Back, clRed);
+    EXPECT_EQ(m.DurationMs, -1);
+  }
 }
 
 }  // namespace
