@@ -77,11 +77,8 @@ void TMainForm::ComStatusResult() {
   ShowSlotMessage(1, nullptr, 0, clNone, clNone, kComResultPriority);
   ConnectionLine = FormatConnectionText();
   SetStatusPanel(4, ConnectionLine);
-  // The unit's saving countdown, status word 23, read here so that the saving display follows
-  // the unit whatever the monitor shows.
-  SavingCountdown = MonitorData.Word(23);
   LogMonitorEvent();
-  ShowMonitor();
+  ShowMonitor();  // also takes the unit's saving countdown (status word 23)
 }
 
 void TMainForm::ComStateResult() {
