@@ -28,13 +28,16 @@ void TMainForm::UndoReset() {
 
 void TMainForm::UndoPush() {
   if (!UndoSteps.Push(Params, ActivePage, ParamChanged)) return;
-  LogParamsEvent();
+  LogParamsEvent(0);
   CompareSettings();
   SaveSettings();
   UndoButtons();
 }
 
 void TMainForm::ParamsChanged() {
+  // While a recording is played, an edit changes only the replayed image on show: it makes no
+  // snapshot, saves nothing and programs nothing, and goes with that image at Stop.
+  if (PlayerShowsRecording()) return;
   UndoPush();
   if (CheckBoxProgHned->isChecked() && UndoSteps.Changed()) {
     ProgramAll = 0;
