@@ -51,6 +51,7 @@ void TMainForm::PushUndoSnapshot() {
 }
 
 void TMainForm::SpeedButtonZpetClick() {
+  StopPlayerForCommand();
   const UndoStep step = UndoSteps.Undo(Params, ParamChanged, ActivePage);
   if (!step.moved) return;
   UndoRestore(step);
@@ -58,6 +59,7 @@ void TMainForm::SpeedButtonZpetClick() {
 }
 
 void TMainForm::SpeedButtonZnovuClick() {
+  StopPlayerForCommand();
   const UndoStep step = UndoSteps.Redo(Params, ParamChanged, ActivePage);
   if (!step.moved) return;
   UndoRestore(step);
