@@ -3,19 +3,11 @@
 // the user's own image, not the replayed one.
 #include <QAction>
 #include <QCheckBox>
+#include <algorithm>
 
 #include "comm/SequencerRig.h"
 #include "platform/qt/TUpDown.h"
 #include "support/IgnLogFiles.h"
-
-namespace {
-int WritesFrom(const std::vector<int>& commands) {
-  int writes = 0;
-  for (int c : commands)
-    if (c == 0x01 || c == 0x02) ++writes;
-  return writes;
-}
-}  // namespace
 
 TEST_F(SequencerRig, PlaybackNeverProgramsAndProgramWritesTheUsersImage) {
   StartWindow();
@@ -42,7 +34,10 @@ TEST_F(SequencerRig, PlaybackNeverProgramsAndProgramWritesTheUsersImage) {
   Form().ModelRefresh();  // an edit while the recording is shown
   Ticks(30);              // status polls go on
   EXPECT_EQ(Form().Request, 0);
-  EXPECT_EQ(WritesFrom(CommandsFrom(from)), 0);
+  const std::vector<int> commands = CommandsFrom(from);
+  EXPECT_EQ(
+      std::count_if(commands.begin(), commands.end(), [](int c) { return c == 0x01 || c == 0x02; }),
+      0);  // block writes
   EXPECT_EQ(Form().PlayerState, 2);
 
   Form().MenuProgram->trigger();  // F9

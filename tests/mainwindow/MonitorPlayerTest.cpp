@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "mainwindow/RecorderFixture.h"
+#include "params/Limits.h"
 #include "platform/qt/TEdit.h"
 
 namespace {
@@ -122,6 +123,25 @@ TEST_F(PlayerTest, TheScrollBarShowsTheEventAtItsPosition) {
   EXPECT_EQ(form->PlayPos, 5);
   TickAt(5000 + 100);
   EXPECT_EQ(form->PlayPos, 6);
+}
+
+// A replayed PC image goes through the limits before it is shown; one this program recorded is
+// already inside them and stays as it was.
+TEST_F(PlayerTest, ReplayedPcImagesAreLimited) {
+  ParamImage wild = form->Params;
+  wild[3] = 255;  // base advance above its range
+  ParamImage limited = wild;
+  CheckParams(limited);
+  ASSERT_NE(limited[3], 255);
+  const ParamImage recorded = form->Params;
+  IgnLogBuilder log;
+  log.Device(0, 3, "IGN 1.007").Pc(0, wild).SetInitial(2).Pc(100, recorded);
+  log.Write(File("wild.ignlog"));
+  Play(File("wild.ignlog"));
+  EXPECT_EQ(form->Params, limited);
+  EXPECT_EQ(form->EditBaseAdv->text(), QString::number(limited[3]));
+  TickAt(100);
+  EXPECT_EQ(form->Params, recorded);
 }
 
 TEST_F(PlayerTest, ViewEventsSelectThePageAndSheetTheWindowHas) {

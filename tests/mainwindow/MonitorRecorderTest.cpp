@@ -2,7 +2,11 @@
 // when its file cannot be written.
 #include <sys/stat.h>
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include "mainwindow/RecorderFixture.h"
+#include "platform/qt/QtPrompts.h"
 #include "platform/qt/TUpDown.h"
 #include "support/NoPermissionOverride.h"
 
@@ -50,6 +54,34 @@ TEST_F(RecorderTest, EachAcceptedPcImageIsRecordedWithItsTime) {
     EXPECT_EQ(e.ms, times[i]);
     EXPECT_EQ(e.bytes[8 + 3], values[i]);
   }
+}
+
+// The dialog offers ".ignlog" files and adds the suffix; the header notes the screens present,
+// in logical pixels, and 0 for the slots without one.
+TEST_F(RecorderTest, TheDialogAndTheScreensOfARecording) {
+  form->RecordedMonitors = nullptr;
+  Record(File("screens"));
+  ASSERT_EQ(TestPrompts().fileRequests.size(), 1u);
+  const FileDialogRequest& dialog = TestPrompts().fileRequests.back();
+  EXPECT_EQ(QtPrompts::QtFilter(dialog.filter).toStdString(), "IGN log file (*.ignlog)");
+  EXPECT_EQ(dialog.defaultExt, "ignlog");
+  Stop();
+  const IgnLogFile log = ReadLog(File("screens"));
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  ASSERT_FALSE(screens.empty());
+  for (int i = 0; i < kIgnLogMonitors; ++i) {
+    const QRect g = i < screens.size() ? screens[i]->geometry() : QRect();
+    const std::size_t at = 24 + 8 * static_cast<std::size_t>(i);
+    EXPECT_EQ(static_cast<int16_t>(GetU16(log.header, at)), g.left()) << i;
+    EXPECT_EQ(static_cast<int16_t>(GetU16(log.header, at + 2)), g.width()) << i;
+    EXPECT_EQ(static_cast<int16_t>(GetU16(log.header, at + 4)), g.top()) << i;
+    EXPECT_EQ(static_cast<int16_t>(GetU16(log.header, at + 6)), g.height()) << i;
+  }
+
+  // The dialog starts with the name chosen last.
+  Record(File("next.ignlog"));
+  EXPECT_EQ(TestPrompts().fileRequests.back().fileName, File("screens").string());
+  Stop();
 }
 
 // Stop at once: the header holds the initial events only, followed by their data.
