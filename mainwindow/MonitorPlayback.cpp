@@ -53,7 +53,7 @@ void TMainForm::PlayerPlay() {
     PlayerState = 2;
     return;
   }
-  if (PlayerState != 6) return;
+  if (PlayerState != 6 || LogHeader.empty()) return;
   if (IgnLogInitialEvents(LogHeader) + PlayPos >= IgnLogEventCount(LogHeader)) {
     // At the end: from the start again. Moving the bar runs its handler, which shows the
     // initial events again.

@@ -84,7 +84,7 @@ void TMainForm::StopPlayerForCommand() {
 // The scroll bar moved by the user (or by the restart at the end of a playback): the event at
 // the new position is shown; the pacing goes on from there.
 void TMainForm::PlayPosChange() {
-  if (!PlayerShowsRecording() || Updating > 0) return;
+  if (!PlayerShowsRecording() || Updating > 0 || LogHeader.empty()) return;
   PlayPos = ScrollBarPlay->value();
   const int initial = IgnLogInitialEvents(LogHeader);
   if (PlayPos > 0) {
