@@ -66,6 +66,7 @@ void TMainForm::NewParams(int ask) {
   if (ask == 0 && Prompts().MessageBox(Msg[kMsgDefaultSetting], "Confirm",
                                        Mb::YesNoCancel | Mb::IconQuestion) != Id::Yes)
     return;
+  StopPlayerForCommand();
   SetDefaultParams();
   ModelParamsToControls(0);
   ModelRefresh();

@@ -32,6 +32,7 @@ void TMainForm::OpenWithDialog(int preset) {
 }
 
 void TMainForm::OpenIgnFile(const std::string& path) {
+  StopPlayerForCommand();
   if (!IgnFileOpens(path)) {
     IgnFileKey = 0;
     Prompts().ShowMessage(Msg[kMsgOpenFileError]);

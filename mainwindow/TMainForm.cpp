@@ -33,6 +33,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   ConnectViewCommands();
   ConnectUnitCommands();
   ConnectFileCommands();
+  ConnectPlayerCommands();
   FormCreate();
   Timer1->start();
 }

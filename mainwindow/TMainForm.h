@@ -19,6 +19,7 @@
 #include "mainwindow/MainFormControls.h"
 #include "mainwindow/UpdateCheck.h"
 #include "params/IgnFile.h"
+#include "params/IgnLog.h"
 #include "params/MonitorData.h"
 #include "params/ParamImage.h"
 #include "params/UndoRing.h"
@@ -236,7 +237,7 @@ class TMainForm : public QMainWindow, public TMainFormControls {
   int Updating = 0;
   bool ControlGuardRaised() const { return ShowingParams > 0 || Updating > 0; }
   int ShownCurve = -1;     // curve whose A/B settings the page shows: -1 none, 0 A, 1 B
-  int ActivePage = -1;     // active page of PageControl1 (it holds none)
+  int ActivePage = 0;      // active page of PageControl1 (it holds none: -1 after an Open)
   int LastTextPreset = 0;  // preset for which the language texts were last applied
   std::array<TLabel*, 8> TestLabels{};
   void ModelInit();
@@ -409,16 +410,83 @@ class TMainForm : public QMainWindow, public TMainFormControls {
   // ---- Curve control glue (CurveGlue.cpp) ----
   void UpdateTabs();
 
-  // ---- Monitor recorder and player (MonitorPlayer.cpp) ----
-  int PlayerState = 0;  // 2 while a playback runs
+  // ---- Monitor recorder and player (MonitorPlayer.cpp, MonitorRecorder.cpp,
+  //      MonitorPlayback.cpp) ----
+  // 0 idle, 1 recording, 2 playing, 6 playback paused or at its end.
+  int PlayerState = 0;
+  // Recording: events recorded. Playing: the next event, counted from the first event after the
+  // initial ones.
+  int PlayPos = 0;
+  int PlayCount = 0;  // recording: events recorded; playing: events after the initial ones + 1
+  // Both buffers are empty while the state is 0: the header (kIgnLogHeaderMax bytes) and the
+  // event data (kIgnLogDataMax bytes while recording, the file's data while playing).
+  std::vector<uint8_t> LogHeader;
+  std::vector<uint8_t> LogData;
+  int LogDataCapacity = 0;
+  int LogDataLength = 0;  // bytes of event data recorded so far
+  std::array<uint8_t, kIgnLogViewLength> LastViewEvent{};
+  // The file recorded or played. A recording is written to it at Stop, through a temporary
+  // file in its folder; until then it lives in memory.
+  std::string LogFileName;
+  int32_t LogStartTime = 0;    // header field 4: seconds since 1970
+  uint32_t LogStartClock = 0;  // SystemClock milliseconds at the start
+  uint32_t PlayRefClock = 0;   // when the player last applied events
+  uint32_t PauseClock = 0;     // when Pause was pressed
+  int64_t PlayTime = 0;        // time of the last applied event: seconds and milliseconds
+  int PlayMs = 0;
+  std::string PlayDeviceText;  // LabelPlayDevice during playback: the recording's port and unit
+  // The names the two dialogs of the player box start with: the last ones chosen in them.
+  std::string SaveDialog2FileName;
+  std::string OpenDialog2FileName;
+  // The monitors a new recording notes in its header; unset, the screens present.
+  std::function<std::array<IgnLogMonitor, kIgnLogMonitors>()> RecordedMonitors;
   void PlayerInit();
+  void ConnectPlayerCommands();
+  // The four buttons of the player box: Record, Play, Pause, Stop.
+  void SpeedButtonPlay(QObject* sender);
+  void PlayerRecord();
   void PlayerStop();
+  void PlayerPlay();
+  void PlayerApplyEvent(int k);
+  // One playback step of the tick: the events that are due.
   void PlayerTick();
-  // The recorder's notes while it records: a new PC image, a status reply, a page change.
-  // There is no recorder in this version yet, so they record nothing.
-  void LogParamsEvent();
+  void PlayPosChange();
+  void PlayerRefresh();
+  // The recorder's events; each does nothing unless a recording runs. LogParamsEvent records
+  // the PC image (0) or the unit's (1).
+  void LogDeviceEvent();
+  void LogParamsEvent(int which);
   void LogMonitorEvent();
   void LogViewEvent();
+  void LogCommitEvent(int length);
+  // While a recording is played or paused the window shows it in place of the user's own
+  // images, which wait in PlayerKept until Stop.
+  bool PlayerShowsRecording() const { return PlayerState == 2 || PlayerState == 6; }
+  // A command that acts on the user's own images (unit commands, Open, New, Undo, Redo) first
+  // ends a playback, so that it never works on the replayed ones.
+  void StopPlayerForCommand();
+  struct PlayerImages {
+    ParamImage params{};
+    ParamImage unitParams{};
+    int unitParamsValid = 0;
+  };
+  std::optional<PlayerImages> PlayerKept;
+  // The unit copy as the player last showed it: a different one at the next replayed unit
+  // image or at Stop was made by the sequencer for the real unit, and is kept.
+  PlayerImages PlayerShown;
+  bool LogAppendEvent(const std::vector<uint8_t>& event);
+  void PlayerEndFullRecording();
+  bool PlayerLoad(const std::string& path);
+  void PlayerTakeSequencerUnitCopy();
+  void PlayerRestoreImages();
+
+  // ---- The curve sheet shown, until the curve control is in the window (CurveSheetView.cpp) ----
+  // The current sheet of the curve control (0 A, 1 B), and the selection of a sheet.
+  int CurveSheetIndex() const;
+  void SelectCurveSheet(int sheet);
+  int CurveSheetShown = 0;
+  // The curve control's change notification: the commit of the change and the view event.
+  void TabChanged();
 
   // ---- View commands and update check (ViewCommands.cpp, UpdateCheck.cpp) ----
   // The menu handlers; ConnectViewCommands ties them to the menu items that exist.

@@ -28,13 +28,16 @@ void TMainForm::UndoReset() {
 
 void TMainForm::UndoPush() {
   if (!UndoSteps.Push(Params, ActivePage, ParamChanged)) return;
-  LogParamsEvent();
+  LogParamsEvent(0);
   CompareSettings();
   SaveSettings();
   UndoButtons();
 }
 
 void TMainForm::ParamsChanged() {
+  // While a recording is played, an edit changes only the replayed image on show: it makes no
+  // snapshot, saves nothing and programs nothing, and goes with that image at Stop.
+  if (PlayerShowsRecording()) return;
   UndoPush();
   if (CheckBoxProgHned->isChecked() && UndoSteps.Changed()) {
     ProgramAll = 0;
@@ -48,6 +51,7 @@ void TMainForm::PushUndoSnapshot() {
 }
 
 void TMainForm::SpeedButtonZpetClick() {
+  StopPlayerForCommand();
   const UndoStep step = UndoSteps.Undo(Params, ParamChanged, ActivePage);
   if (!step.moved) return;
   UndoRestore(step);
@@ -55,6 +59,7 @@ void TMainForm::SpeedButtonZpetClick() {
 }
 
 void TMainForm::SpeedButtonZnovuClick() {
+  StopPlayerForCommand();
   const UndoStep step = UndoSteps.Redo(Params, ParamChanged, ActivePage);
   if (!step.moved) return;
   UndoRestore(step);

@@ -15,14 +15,17 @@ AtomicWriteResult Fail(const char* step, const std::string& path) {
   r.message = std::string(step) + " " + path + ": " + std::strerror(r.error);
   return r;
 }
+
+std::string TemporaryName(const std::filesystem::path& target) {
+  std::filesystem::path dir = target.parent_path();
+  if (dir.empty()) dir = ".";
+  return (dir / ("." + target.filename().string() + ".XXXXXX")).string();
+}
 }  // namespace
 
 AtomicWriteResult WriteFileAtomically(const std::string& path, std::string_view contents,
                                       unsigned mode) {
-  const std::filesystem::path target(path);
-  std::filesystem::path dir = target.parent_path();
-  if (dir.empty()) dir = ".";
-  std::string temp = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
+  std::string temp = TemporaryName(path);
   const int fd = mkstemp(temp.data());
   if (fd < 0) return Fail("create", temp);
   const char* p = contents.data();
@@ -55,6 +58,22 @@ AtomicWriteResult WriteFileAtomically(const std::string& path, std::string_view 
     ::unlink(temp.c_str());
     return r;
   }
+  AtomicWriteResult ok;
+  ok.ok = true;
+  return ok;
+}
+
+AtomicWriteResult CheckFileCanBeWritten(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+    errno = EISDIR;
+    return Fail("write", path);
+  }
+  std::string temp = TemporaryName(path);
+  const int fd = mkstemp(temp.data());
+  if (fd < 0) return Fail("create", temp);
+  ::close(fd);
+  ::unlink(temp.c_str());
   AtomicWriteResult ok;
   ok.ok = true;
   return ok;

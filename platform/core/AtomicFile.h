@@ -13,3 +13,7 @@ struct AtomicWriteResult {
 
 AtomicWriteResult WriteFileAtomically(const std::string& path, std::string_view contents,
                                       unsigned mode = 0644);
+
+// Whether a file can be written at path later: path is not a folder, and a temporary file can be
+// created in its folder now (it is removed again). An existing file at path is not touched.
+AtomicWriteResult CheckFileCanBeWritten(const std::string& path);

@@ -42,3 +42,22 @@ TEST(AtomicFile, AMissingFolderIsReported) {
   TempDir dir;
   EXPECT_FALSE(WriteFileAtomically((dir.Path() / "no" / "a.ign").string(), "x").ok);
 }
+
+// The check before a file is written later: it leaves the folder as it was and refuses what
+// the later write would fail on.
+TEST(AtomicFile, TheCheckBeforeALaterWriteTouchesNothing) {
+  TempDir dir;
+  const auto file = dir.Path() / "a.ignlog";
+  EXPECT_TRUE(CheckFileCanBeWritten(file.string()).ok);
+  EXPECT_FALSE(std::filesystem::exists(file));
+  ASSERT_TRUE(WriteFileAtomically(file.string(), "old").ok);
+  EXPECT_TRUE(CheckFileCanBeWritten(file.string()).ok);
+  EXPECT_EQ(ReadAll(file), "old");
+  int entries = 0;
+  for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(dir.Path())) ++entries;
+  EXPECT_EQ(entries, 1);
+
+  std::filesystem::create_directory(dir.Path() / "folder");
+  EXPECT_FALSE(CheckFileCanBeWritten((dir.Path() / "folder").string()).ok);
+  EXPECT_FALSE(CheckFileCanBeWritten((dir.Path() / "no" / "a.ignlog").string()).ok);
+}
