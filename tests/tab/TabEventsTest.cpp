@@ -228,7 +228,8 @@ TEST_F(TabEvents, TheRightButtonPopsTheMenuUpAtTheMouse) {
   EXPECT_EQ(tab->PopupMenu->pos(), tab->mapToGlobal(QPoint(30, 40)));
   tab->PopupMenu->close();
   // Qt's own context-menu event makes no second menu, here or in the window.
-  QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(30, 40));
+  QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(30, 40),
+                         tab->mapToGlobal(QPoint(30, 40)));
   QCoreApplication::sendEvent(tab, &menu);
   EXPECT_EQ(window.contextMenus, 0);
   EXPECT_FALSE(tab->PopupMenu->isVisible());
