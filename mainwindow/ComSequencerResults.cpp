@@ -77,8 +77,11 @@ void TMainForm::ComStatusResult() {
   ShowSlotMessage(1, nullptr, 0, clNone, clNone, kComResultPriority);
   ConnectionLine = FormatConnectionText();
   SetStatusPanel(4, ConnectionLine);
+  // The unit's saving countdown is taken from its status replies only: a refresh of the
+  // display between two replies must not undo the 1 that a verified programming set.
+  SavingCountdown = MonitorData.Word(MONITOR_DATA::kWordSavingCountdown);
   LogMonitorEvent();
-  ShowMonitor();  // also takes the unit's saving countdown (status word 23)
+  ShowMonitor();
 }
 
 void TMainForm::ComStateResult() {

@@ -39,7 +39,6 @@ enum MonitorWord {
   kWordProgrammings = 2,
   kWordTest1 = 3,
   kWordHourMeterLow = 11,
-  kWordSavingCountdown = 23,
 };
 constexpr int kWholeByte = 8;
 
@@ -177,7 +176,6 @@ void TMainForm::ShowMonitor() {
   if (limiter == 0) limiter = 100;
   CGaugeRpm->SetProgress(LiveRpm / limiter);
 
-  SavingCountdown = m.Word(kWordSavingCountdown);
   LabelEeDataErr->setVisible(on(kDataError));
   SetLabelText(LabelPocetProgramovani, msg(37) + "= " + MonitorWordText(kWordProgrammings));
 
