@@ -81,8 +81,8 @@ void TMainForm::ComSequencer() {
 
   const int boxes = comBoxes_;
   if (!ComJobProgress()) return;
-  // A result may have handed the port over or dropped the link; after a box the ticks run
-  // inside it have moved on.
+  // A result may have handed the port over or dropped the link; a step that asked for the
+  // version box ends there, so it takes no request that would ask for a second one.
   if (Com.ConnectedPort == 0 || !LinkEnabled() || comBoxes_ != boxes) return;
   if (ComState == kComIdle) ComIdle();
   if (comBoxes_ != boxes) return;
