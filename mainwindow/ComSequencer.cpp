@@ -6,6 +6,7 @@
 #include "foundation/LangText.h"
 #include "mainwindow/ComSequencerTexts.h"
 #include "mainwindow/TMainForm.h"
+#include "platform/qt/FitFont.h"
 #include "platform/qt/TCGauge.h"
 #include "platform/qt/TLabel.h"
 
@@ -76,7 +77,10 @@ void TMainForm::ComSequencer() {
     ProgramDone = 0;
     // The countdown belongs to the unit of an earlier connection.
     SavingCountdown = 0;
-    if (LabelCom) LabelCom->setText(QString::asprintf("COM=%i", Com.ConnectedPort));
+    if (LabelCom) {
+      LabelCom->setText(QString::asprintf("COM=%i", Com.ConnectedPort));
+      FitTextFont(LabelCom);
+    }
   }
 
   const int boxes = comBoxes_;
@@ -112,6 +116,7 @@ void TMainForm::ShowComSearchLabel() {
       text = "COM=" + ports;
   }
   LabelCom->setText(QString::fromUtf8(text));
+  FitTextFont(LabelCom);
 }
 
 void TMainForm::ComIdle() {

@@ -7,6 +7,7 @@
 
 #include "mainwindow/TMainForm.h"
 #include "platform/core/ColorRef.h"
+#include "platform/qt/FitFont.h"
 #include "platform/qt/TCGauge.h"
 #include "platform/qt/TLabel.h"
 
@@ -81,6 +82,7 @@ std::string TMainForm::MonitorBitText(int byte, int bit, int onSlot, int offSlot
 
 void TMainForm::SetLabelText(TLabel* label, const std::string& text) {
   label->setText(QString::fromStdString(text));
+  FitTextFont(label);
 }
 
 void TMainForm::SetMonitorColor(TLabel* label, bool on, TColor onColor, TColor offColor) {
