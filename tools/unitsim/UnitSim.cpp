@@ -339,6 +339,11 @@ UnitSim::Block UnitSim::StatusReply() {
   return s;
 }
 
+// Each changed read reply has another bit changed, so that no two of them agree.
+uint8_t UnitSim::FlakyBit() {
+  return static_cast<uint8_t>(1u << (flakyReads_++ % 8));
+}
+
 void UnitSim::StartSaving() {
   if (savingLeft_ == 0) {
     // One programming, however many blocks it writes: word 2 counts them.
@@ -362,7 +367,7 @@ bool UnitSim::AnswerIgn(const SimRequest& r, std::vector<uint8_t>& reply) {
   } else if (cmd == simframe::kIgnRead || cmd == simframe::kIgnRead + 1) {
     const int b = cmd - simframe::kIgnRead;
     std::copy_n(image_.begin() + b * kBlockSize, kBlockSize, d.begin());
-    if (TakeFailure(Failure::FlakyRead)) d[7] ^= 0x01;
+    if (TakeFailure(Failure::FlakyRead)) d[7] ^= FlakyBit();
   } else if (cmd == simframe::kIgnWrite || cmd == simframe::kIgnWrite + 1) {
     const int b = cmd - simframe::kIgnWrite;
     std::copy(d.begin(), d.end(), image_.begin() + b * kBlockSize);
@@ -414,7 +419,7 @@ bool UnitSim::AnswerWcom(const SimRequest& r, std::vector<uint8_t>& reply) {
     case simframe::kWRead: {
       if (asked < 0 || asked > maxData || addr + asked > kImageSize) return refuse();
       Image image = image_;
-      if (TakeFailure(Failure::FlakyRead)) image[addr] ^= 0x01;
+      if (TakeFailure(Failure::FlakyRead)) image[addr] ^= FlakyBit();
       return ok(addr, image.data() + addr, asked);
     }
     case simframe::kWStatus: {
