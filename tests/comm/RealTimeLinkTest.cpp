@@ -98,6 +98,44 @@ class RealTimeLink : public ::testing::Test {
                      shown_.end(), text) != shown_.end();
   }
 
+  // Read at the next idle moment, with `arm` run just before it (a failure for the read), and
+  // wait for its success: the PC then holds the unit's image.
+  void ReadSucceeds(const std::function<void()>& arm = {}) {
+    const size_t mark = shown_.size();
+    WhenIdle([this, arm] {
+      if (arm) arm();
+      form_->MenuReadClick();
+    });
+    ASSERT_TRUE(WaitFor([&] { return Seen("Read:", mark) && Result() == "Verify: OK"; }))
+        << Result();
+    EXPECT_TRUE(UnitHolds(form_->Params));
+  }
+  // Read with the failure in force throughout: the text of the given error, and the PC's image
+  // kept.
+  void ReadFails(Failure mode, const std::string& error) {
+    const size_t mark = shown_.size();
+    const ParamImage before = form_->Params;
+    WhenIdle([this, mode] {
+      sim_->SetFailure(mode);
+      form_->MenuReadClick();
+    });
+    ASSERT_TRUE(WaitForResult(error)) << Result();
+    EXPECT_FALSE(Seen("Verify: OK", mark));
+    EXPECT_EQ(form_->Params, before);
+  }
+  // Program a changed image at the next idle moment, `arm` run just before, and wait for the
+  // end of the unit's saving.
+  void ProgramSucceeds(const std::function<void()>& arm = {}) {
+    WhenIdle([this, arm] {
+      form_->Params[3] = static_cast<uint8_t>(form_->Params[3] == 20 ? 21 : 20);
+      form_->ParamsToControls();
+      if (arm) arm();
+      form_->MenuProgramClick();
+    });
+    ASSERT_TRUE(WaitForResult("Program device: OK")) << Result();
+    EXPECT_TRUE(UnitHolds(form_->Params));
+  }
+
   TempDir config_;
   TempDir ports_;
   TempDir empty_;
@@ -152,18 +190,8 @@ TEST_F(RealTimeLink, SearchCheckReadAndProgram) {
   ASSERT_TRUE(WaitForResult("Checking: OK")) << Result();
   EXPECT_EQ(form_->Com.ConnectedPort, kPort);
   EXPECT_EQ(form_->UnitParamsValid, 1);
-
-  WhenIdle([&] { form_->MenuReadClick(); });
-  ASSERT_TRUE(WaitFor([&] { return Seen("Read:") && Result() == "Verify: OK"; })) << Result();
-  EXPECT_TRUE(UnitHolds(form_->Params));
-
-  WhenIdle([&] {
-    form_->Params[3] = static_cast<uint8_t>(form_->Params[3] == 20 ? 21 : 20);
-    form_->ParamsToControls();
-    form_->MenuProgramClick();
-  });
-  ASSERT_TRUE(WaitForResult("Program device: OK")) << Result();
-  EXPECT_TRUE(UnitHolds(form_->Params));
+  ReadSucceeds();
+  ProgramSucceeds();
   EXPECT_TRUE(Seen("Saving:"));
 }
 
@@ -181,14 +209,8 @@ TEST_F(RealTimeLink, NoiseBeforeEveryReply) {
   StartUnit({"--failure", "noise"});
   StartWindow();
   ASSERT_TRUE(WaitForResult("Checking: OK")) << Result();
-  WhenIdle([&] { form_->MenuReadClick(); });
-  ASSERT_TRUE(WaitFor([&] { return Seen("Read:") && Result() == "Verify: OK"; })) << Result();
-  WhenIdle([&] {
-    form_->Params[3] = static_cast<uint8_t>(form_->Params[3] == 20 ? 21 : 20);
-    form_->ParamsToControls();
-    form_->MenuProgramClick();
-  });
-  ASSERT_TRUE(WaitForResult("Program device: OK")) << Result();
+  ReadSucceeds();
+  ProgramSucceeds();
 }
 
 // The first identification reply comes after the row's limit: the probe has sent again, and
@@ -211,52 +233,25 @@ TEST_F(RealTimeLink, ReadWithALateReplyAndWithNone) {
   ASSERT_TRUE(WaitForResult("Checking: OK")) << Result();
   sim_->SetLateMs(-1);
   int heldAt = -1;
-  WhenIdle([&] {
+  EveryTick([&] { ReleaseLateRepliesAfterTheRepeat(*sim_, &heldAt); });
+  ReadSucceeds([&] {
     sim_->SetFailure(Failure::LateReply, 1);
     heldAt = sim_->RequestCount();
-    form_->MenuReadClick();
   });
-  EveryTick([&] { ReleaseLateRepliesAfterTheRepeat(*sim_, &heldAt); });
-  ASSERT_TRUE(WaitFor([&] { return Seen("Read:") && Result() == "Verify: OK"; })) << Result();
-  EXPECT_TRUE(UnitHolds(form_->Params));
-
-  const ParamImage before = form_->Params;
-  const size_t mark = shown_.size();
+  EXPECT_EQ(heldAt, -1);
   EveryTick(nullptr);
-  WhenIdle([&] {
-    sim_->SetFailure(Failure::LateReply);  // held for good
-    form_->MenuReadClick();
-  });
-  ASSERT_TRUE(WaitForResult("Read error !")) << Result();
-  EXPECT_FALSE(Seen("Verify: OK", mark));
-  EXPECT_EQ(form_->Params, before);
+  ReadFails(Failure::LateReply, "Read error !");  // held for good
 }
 
-// Corrupted checks: a corrupted write reply is sent again and the programming ends well;
-// corrupted read replies throughout give the read error.
+// Corrupted checks: a corrupted reply of a programming is sent again and the programming ends
+// well; corrupted read replies throughout give the read error.
 TEST_F(RealTimeLink, ProgramAndReadWithBadChecks) {
   StartUnit();
   StartWindow();
   ASSERT_TRUE(WaitForResult("Checking: OK")) << Result();
-  WhenIdle([&] {
-    form_->Params[3] = static_cast<uint8_t>(form_->Params[3] == 20 ? 21 : 20);
-    form_->ParamsToControls();
-    // The first reply of the programming: the first information reply.
-    sim_->SetFailure(Failure::BadCheck, 1);
-    form_->MenuProgramClick();
-  });
-  ASSERT_TRUE(WaitForResult("Program device: OK")) << Result();
-  EXPECT_TRUE(UnitHolds(form_->Params));
-
-  const size_t mark = shown_.size();
-  const ParamImage before = form_->Params;
-  WhenIdle([&] {
-    sim_->SetFailure(Failure::BadCheck);
-    form_->MenuReadClick();
-  });
-  ASSERT_TRUE(WaitForResult("Read error !")) << Result();
-  EXPECT_FALSE(Seen("Verify: OK", mark));
-  EXPECT_EQ(form_->Params, before);
+  // The first reply of the programming: the first information reply.
+  ProgramSucceeds([&] { sim_->SetFailure(Failure::BadCheck, 1); });
+  ReadFails(Failure::BadCheck, "Read error !");
 }
 
 // Reads whose two copies differ once are read again; copies that never agree give the compare
@@ -265,20 +260,6 @@ TEST_F(RealTimeLink, FlakyReads) {
   StartUnit();
   StartWindow();
   ASSERT_TRUE(WaitForResult("Checking: OK")) << Result();
-  WhenIdle([&] {
-    sim_->SetFailure(Failure::FlakyRead, 1);
-    form_->MenuReadClick();
-  });
-  ASSERT_TRUE(WaitFor([&] { return Seen("Read:") && Result() == "Verify: OK"; })) << Result();
-  EXPECT_TRUE(UnitHolds(form_->Params));
-
-  const size_t mark = shown_.size();
-  const ParamImage before = form_->Params;
-  WhenIdle([&] {
-    sim_->SetFailure(Failure::FlakyRead);
-    form_->MenuReadClick();
-  });
-  ASSERT_TRUE(WaitForResult("Verify error !")) << Result();
-  EXPECT_FALSE(Seen("Verify: OK", mark));
-  EXPECT_EQ(form_->Params, before);
+  ReadSucceeds([&] { sim_->SetFailure(Failure::FlakyRead, 1); });
+  ReadFails(Failure::FlakyRead, "Verify error !");
 }

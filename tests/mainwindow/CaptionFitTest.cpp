@@ -15,17 +15,13 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
-#include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "foundation/LangText.h"
 #include "mainwindow/ComSequencerTexts.h"
 #include "mainwindow/TMainForm.h"
 #include "params/CompareSettings.h"
 #include "platform/qt/TLabel.h"
-#include "support/TempDir.h"
 #include "tests/mainwindow/ParamPageFixture.h"
 
 namespace {
@@ -74,22 +70,15 @@ void Measure(QWidget* w, std::vector<Cut>& cuts) {
   }
 }
 
-class CaptionFit : public ::testing::TestWithParam<int> {
+class CaptionFit : public ParamPageTest, public ::testing::WithParamInterface<int> {
  protected:
   void SetUp() override {
-    setenv("XDG_CONFIG_HOME", config_.Str().c_str(), 1);
-    LngIndex = 0;
-    form_ = std::make_unique<TMainForm>();
-    form_->Timer1->stop();
-    form_->Params = ParamPageTest::Defaults(0);
+    ParamPageTest::SetUp();
+    form_->Params = Defaults(0);
     form_->Params[16] = 4;  // every A/B row of the page enabled
     form_->Params[17] = 2;
     form_->show();
     QApplication::processEvents();
-  }
-  void TearDown() override {
-    form_.reset();
-    LngIndex = 0;
   }
   void SwitchTo(int language) {
     if (language == 0) form_->MenuEnglishClick();
@@ -97,9 +86,6 @@ class CaptionFit : public ::testing::TestWithParam<int> {
     if (language == 2) form_->MenuCzechClick();
     QApplication::processEvents();
   }
-
-  TempDir config_;
-  std::unique_ptr<TMainForm> form_;
 };
 
 }  // namespace
