@@ -5,6 +5,7 @@
 #include "platform/core/TRect.h"
 
 class QImage;
+class TCanvas;
 
 struct TTabButton {
   // Bit 0x1 two-state button (a click flips Down and runs the command at once), else a push
@@ -27,4 +28,9 @@ struct TTabButton {
   // Trilingual hint text "short|long"; a literal, since LangText splits a writable copy of it
   // kept by its address.
   const char* Hint = nullptr;
+
+  // Draws the button: its 3D face, sunken while down, and on it the picture for its state, the
+  // "+" or "-" glyph, or the caption centred. Nothing while hidden unless Kind has bit 0x2,
+  // which paints it greyed.
+  void Paint(TCanvas& canvas) const;
 };

@@ -89,9 +89,11 @@ void TTabModel::ProcessMouseMove() {
   UpdateCursor();
 }
 
+// The hovered button that takes a click. A greyed one never does, even when it was greyed
+// after the mouse came to rest on it.
 int TTabModel::HoveredButton() const {
   for (int i = 0; i < kTabButtons; ++i)
-    if (Buttons[i].Hover && Buttons[i].Visible) return i;
+    if (Buttons[i].Hover && Buttons[i].Visible && !(Buttons[i].Visible & 0x80)) return i;
   return -1;
 }
 

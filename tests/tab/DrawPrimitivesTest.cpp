@@ -5,53 +5,19 @@
 #include <set>
 #include <utility>
 
-#include "platform/qt/QtCanvas.h"
+#include "PixelPicture.h"
 #include "platform/qt/RecordingCanvas.h"
 #include "tab/DrawPrimitives.h"
 
 namespace {
 
-constexpr TColor kBackground = 0x010203;
+constexpr TColor kBackground = kPictureBackground;
 constexpr TColor kFace = 0x00C0C0;
 constexpr TColor kShadow = 0x400000;
 constexpr TColor kLight = 0x00FF00;
 
-TColor ColorOf(QRgb rgb) {
-  return static_cast<TColor>(qRed(rgb) | qGreen(rgb) << 8 | qBlue(rgb) << 16);
-}
-
-// An image in the background colour with a canvas on it.
-class Picture {
- public:
-  Picture(int width, int height, QImage::Format format = QImage::Format_RGB32)
-      : image_(width, height, format), canvas_(&image_) {
-    image_.fill(QColor(0x03, 0x02, 0x01));
-  }
-  TCanvas& canvas() { return canvas_; }
-  TColor At(int x, int y) {
-    canvas_.Finish();
-    return ColorOf(image_.pixel(x, y));
-  }
-  // The pixels that are no longer the background colour.
-  std::set<std::pair<int, int>> Changed() {
-    std::set<std::pair<int, int>> changed;
-    for (int y = 0; y < image_.height(); ++y)
-      for (int x = 0; x < image_.width(); ++x)
-        if (At(x, y) != kBackground) changed.insert({x, y});
-    return changed;
-  }
-  const QImage& image() {
-    canvas_.Finish();
-    return image_;
-  }
-
- private:
-  QImage image_;
-  TQtCanvas canvas_;
-};
-
 TEST(DrawBox3D, RaisedBoxEdgesAndFace) {
-  Picture picture(8, 6);
+  PixelPicture picture(8, 6);
   DrawBox3D(picture.canvas(), 0, 0, 4, 3, 0, kFace, kShadow, kLight);
   for (int y = 0; y < 6; ++y) {
     for (int x = 0; x < 8; ++x) {
@@ -65,7 +31,7 @@ TEST(DrawBox3D, RaisedBoxEdgesAndFace) {
 }
 
 TEST(DrawBox3D, SunkenSwapsTheEdgeColours) {
-  Picture picture(8, 6);
+  PixelPicture picture(8, 6);
   DrawBox3D(picture.canvas(), 0, 0, 4, 3, 1, kFace, kShadow, kLight);
   EXPECT_EQ(picture.At(1, 0), kShadow);
   EXPECT_EQ(picture.At(0, 1), kShadow);
@@ -75,7 +41,7 @@ TEST(DrawBox3D, SunkenSwapsTheEdgeColours) {
 }
 
 TEST(DrawFrame3D, TheShadowSideIsTwoPixelsThick) {
-  Picture raised(10, 9);
+  PixelPicture raised(10, 9);
   DrawFrame3D(raised.canvas(), 1, 1, 6, 5, 0, kFace, kShadow, kLight);
   EXPECT_EQ(raised.At(3, 1), kLight);
   EXPECT_EQ(raised.At(3, 2), kFace);
@@ -88,7 +54,7 @@ TEST(DrawFrame3D, TheShadowSideIsTwoPixelsThick) {
   EXPECT_EQ(raised.At(6, 3), kShadow);
   EXPECT_EQ(raised.At(5, 3), kFace);
 
-  Picture sunken(10, 9);
+  PixelPicture sunken(10, 9);
   DrawFrame3D(sunken.canvas(), 1, 1, 6, 5, 1, kFace, kShadow, kLight);
   EXPECT_EQ(sunken.At(3, 1), kShadow);
   EXPECT_EQ(sunken.At(3, 2), kShadow);
@@ -102,14 +68,14 @@ TEST(DrawFrame3D, TheShadowSideIsTwoPixelsThick) {
 }
 
 TEST(FillBox, FillsWithoutTheRightAndBottomEdge) {
-  Picture picture(6, 6);
+  PixelPicture picture(6, 6);
   FillBox(picture.canvas(), 1, 1, 3, 2, kFace);
   EXPECT_EQ(picture.Changed(),
             (std::set<std::pair<int, int>>{{1, 1}, {2, 1}, {3, 1}, {1, 2}, {2, 2}, {3, 2}}));
 }
 
 TEST(DrawCornerMarks, LegsOfTheShorterSide) {
-  Picture picture(14, 12);
+  PixelPicture picture(14, 12);
   DrawCornerMarks(picture.canvas(), 2, 2, 10, 6, 1 | 8, kFace);
   // Top-left: legs of 6 from (2, 2).
   EXPECT_EQ(picture.At(2, 8), kFace);
@@ -125,7 +91,7 @@ TEST(DrawCornerMarks, LegsOfTheShorterSide) {
   EXPECT_EQ(picture.At(11, 0), kBackground);
   EXPECT_EQ(picture.At(10, 1), kBackground);
 
-  Picture none(14, 12);
+  PixelPicture none(14, 12);
   DrawCornerMarks(none.canvas(), 2, 2, 10, 6, 0, kFace);
   EXPECT_TRUE(none.Changed().empty());
 }
@@ -139,7 +105,7 @@ TEST(MakeHatchBrush, PaintsACheckerboardThatFillHatchedUses) {
     for (int x = 0; x < 8; ++x)
       EXPECT_EQ(ColorOf(hatch->pixel(x, y)), (x + y) % 2 ? 0x808080u : 0xFFFFFFu) << x << y;
 
-  Picture picture(12, 8);
+  PixelPicture picture(12, 8);
   FillHatched(picture.canvas(), 0, 0, 10, 6);
   EXPECT_EQ(picture.At(0, 0), 0xFFFFFFu);
   EXPECT_EQ(picture.At(1, 0), 0x808080u);
@@ -158,7 +124,7 @@ TEST(MakeHatchBrush, PaintsACheckerboardThatFillHatchedUses) {
 }
 
 TEST(DrawRing, ShadowAtHalfBrightnessInsideTheBox) {
-  Picture picture(24, 20);
+  PixelPicture picture(24, 20);
   DrawRing(picture.canvas(), 0, 0, 20, 16, 0x44F444);
   bool shadow = false;
   bool ring = false;
@@ -187,7 +153,7 @@ QImage NumberedTile() {
 TEST(TileBitmap, TilesWithNegativeOffsets) {
   const QImage tile = NumberedTile();
   for (const auto& [ox, oy] : {std::pair{-4, -1}, std::pair{-3, -2}, std::pair{-7, -5}}) {
-    Picture picture(10, 8);
+    PixelPicture picture(10, 8);
     TileBitmap(picture.canvas(), tile, 1, 1, 8, 6, ox, oy);
     for (int y = 0; y < 8; ++y) {
       for (int x = 0; x < 10; ++x) {
@@ -211,7 +177,7 @@ TEST(TileBitmap, CopiesOnePiecePerTile) {
 }
 
 TEST(DimBitmap, WritesEverySecondPixelByTheImagesRows) {
-  Picture picture(8, 6);
+  PixelPicture picture(8, 6);
   DimBitmap(picture.canvas(), 1, 1, 5, 3, 0x123456);
   EXPECT_EQ(picture.Changed(), (std::set<std::pair<int, int>>{
                                    {2, 1}, {4, 1}, {1, 2}, {3, 2}, {5, 2}, {2, 3}, {4, 3}}));
@@ -220,23 +186,23 @@ TEST(DimBitmap, WritesEverySecondPixelByTheImagesRows) {
 
 // What lies left of or above the image is cut off the area, so nothing beyond it changes.
 TEST(DimBitmap, ClipsAtTheImagesEdges) {
-  Picture above(8, 6);
+  PixelPicture above(8, 6);
   DimBitmap(above.canvas(), -3, -2, 6, 5, 0x123456);
   EXPECT_EQ(above.Changed(),
             (std::set<std::pair<int, int>>{{0, 0}, {2, 0}, {1, 1}, {0, 2}, {2, 2}}));
 
-  Picture beyond(8, 6);
+  PixelPicture beyond(8, 6);
   DimBitmap(beyond.canvas(), 6, 4, 10, 10, 0x123456);
   EXPECT_EQ(beyond.Changed(), (std::set<std::pair<int, int>>{{6, 4}, {7, 5}}));
 
-  Picture outside(8, 6);
+  PixelPicture outside(8, 6);
   DimBitmap(outside.canvas(), 8, 0, 4, 4, 0x123456);
   DimBitmap(outside.canvas(), -5, 0, 4, 4, 0x123456);
   EXPECT_TRUE(outside.Changed().empty());
 }
 
 TEST(DimBitmap, LeavesAnImageThatIsNot32Bit) {
-  Picture picture(8, 6, QImage::Format_RGB888);
+  PixelPicture picture(8, 6, QImage::Format_RGB888);
   DimBitmap(picture.canvas(), 0, 0, 8, 6, 0x123456);
   EXPECT_TRUE(picture.Changed().empty());
 }
