@@ -46,7 +46,9 @@ struct CSheet {
   TColor CurveColor = 0x0000FF;
   TColor OtherColor = 0x808080;
   TColor SelColor = 0xFF0000;
-  char Label[256] = {};  // trilingual
+  // Trilingual; split in place once its tab is measured, so read it with
+  // LangText(Label, language, sizeof Label).
+  char Label[256] = {};
   int TabWidth = 0;
   int TitleFontSize = 13;
   // Axis titles in the table; negative: that size in plain weight.

@@ -72,10 +72,10 @@ void TTabModel::SetSheetLabel(int sheet, const char* label) {
   CSheet& s = Sheets[sheet];
   CopyText(s.Label, label);
   // The tab fits the label in every language. LangText splits the label in place, as it does
-  // every trilingual text it reads, so later readers find it split.
+  // every trilingual text it reads, so later readers find it split and name its buffer's size.
   int widest = 0;
   for (int language = 0; language < 3; ++language) {
-    const char* part = LangText(s.Label, language);
+    const char* part = LangText(s.Label, language, sizeof s.Label);
     widest = std::max(widest, TextWidthAt(s.TitleFontSize, part ? part : ""));
   }
   s.TabWidth = widest + kTabPadding;

@@ -116,7 +116,7 @@ TEST_F(WindowTabTest, TheTabFitsTheLabelInEveryLanguage) {
   EXPECT_EQ(tab.Sheets[1].TabWidth, 12 * 7 + 15);
   EXPECT_EQ(measure.LastFont.Size, 13);
   EXPECT_EQ(tab.OffscreenBitmap.Canvas().Font.Size, 8);
-  EXPECT_STREQ(LangText(tab.Sheets[0].Label, 2), "Předstih A");
+  EXPECT_STREQ(LangText(tab.Sheets[0].Label, 2, sizeof tab.Sheets[0].Label), "Předstih A");
 
   tab.Sheets[1].TitleFontSize = 20;
   tab.SetSheetLabel(1, "###Curve##Zündkurve für den Start##Křivka");
