@@ -20,6 +20,12 @@ struct TGridStep {
 };
 
 struct CAxe {
+  CAxe() = default;
+  // Frees the arrays (FreeArrays).
+  ~CAxe();
+  CAxe(const CAxe&) = delete;
+  CAxe& operator=(const CAxe&) = delete;
+
   // Background of the axis's header cells.
   TColor Color = 0xFFFFFF;
   // Optional picture tiled over the axis header.
@@ -58,7 +64,9 @@ struct CAxe {
   int MaxRaw = 100;
   int MinGap = 1;      // smallest raw distance between neighbouring points
   int LastMoved = -3;  // index of the point moved last; -3 none
-  // Text tables of named points and an alternative table; the parts point into them.
+  // Text tables of named points and an alternative table; the parts point into them. The
+  // points are named while StringViews is not null. A table the axis owns (its byte in
+  // OwnsStringViews set) was made with new char[] and is freed with the axis's arrays.
   char* StringViews = nullptr;
   char* AltStringViews = nullptr;
   uint8_t OwnsStringViews[2] = {0, 0};
@@ -82,4 +90,28 @@ struct CAxe {
   // Font size of the values in the table: 0 for 1.4 x the canvas size, negative: that size
   // in plain weight.
   int FontSize = 0;
+
+  // Frees Values, Marks, Saved, PushedFrom, Pushed, the string tables the axis owns (and clears
+  // both ownership bytes) and RefValues; every pointer becomes null.
+  void FreeArrays();
+
+  // Puts the break points in order after a change of X or Y values: a single moved point pushes
+  // its neighbours aside by MinGap and they spring back when it moves away again (Saved, Pushed,
+  // PushedFrom and LastMoved carry that from one edit to the next); any other change leaves the
+  // points rising by at least MinGap within [MinRaw, MaxRaw].
+  void Normalize();
+  // Clamps the cells of the first `cols` columns and `rows` rows into [MinRaw, MaxRaw].
+  void ClampTable(int cols, int rows);
+
+  // Takes a list up to its terminator (null: none); AddGridStep keeps at most five entries, a
+  // sixth and later one overwrites the fifth.
+  void SetGridSteps(const TGridStep* list);
+  void AddGridStep(const TGridStep& entry);
+  // Chooses CurGridStep for a displayed span (physical units): the first entry whose threshold
+  // is at least the span, else the last one; steps of 1 without entries or numeric values.
+  void ChooseGridStep(int span);
+
+  // The name of point `index` (alt 1: from the alternative table when there is one): the part
+  // Values[index] modulo 1000. Null after an error box for a bad index, part number or part.
+  const char* StringView(int index, int alt);
 };

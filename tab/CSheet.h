@@ -46,7 +46,9 @@ struct CSheet {
   TColor CurveColor = 0x0000FF;
   TColor OtherColor = 0x808080;
   TColor SelColor = 0xFF0000;
-  char Label[256] = {};  // trilingual
+  // Trilingual; split in place once its tab is measured, so read it with
+  // LangText(Label, language, sizeof Label).
+  char Label[256] = {};
   int TabWidth = 0;
   int TitleFontSize = 13;
   // Axis titles in the table; negative: that size in plain weight.
@@ -77,4 +79,18 @@ struct CSheet {
   int LinkedTo = 0;
   // With kSheetLambda: recorded lambda values, index column + 50 x row.
   std::unique_ptr<uint8_t[]> Lambda;
+
+  // Makes the arrays, all zeroed, for the flag word as it stands: 1,500 cells and cell marks;
+  // 50 X and 30 Y values with their marks, saved, pushed-from and pushed arrays; with
+  // kSheetPercent the base table, resampled base and absolute values (1,500 each) and the base's
+  // 50 X and 30 Y points; with kSheetLambda the 1,500 lambda bytes. Arrays made before go.
+  void Alloc();
+  // Releases every array that Alloc made, the axes' other arrays with them.
+  void Free();
+
+  // Percent mode. ResampleBase interpolates the base table onto the sheet's own grid
+  // (BaseAtGrid); ProcToVal turns the percentages into absolute values (AbsValues), or copies
+  // the cells while they hold absolute values. Both do nothing without their arrays.
+  void ResampleBase();
+  void ProcToVal();
 };

@@ -29,4 +29,18 @@ struct THitRects {
   TRect ColBarRects[kMaxCols] = {};  // strips between the column headers and the cells
   TRect RowBarRects[kMaxRows] = {};  // strips between the row headers and the cells
   TRect CellRects[kMaxCells] = {};   // cells, index row x 50 + column
+
+  // No rectangles and no families; the client size and the hovered column and row stay.
+  void Reset();
+  // Which families of switched-on rectangles hold the point: 1 cells, 2 column headers, 4 row
+  // headers, 8 column bars, 16 row bars; sets HoverCol and HoverRow from what it finds. Of two
+  // cells that share an edge the later column wins.
+  int HitKinds(int x, int y);
+  // The first cell that holds the point gives (col, row) and 1, else the first column header
+  // (col, -1) and 2, else the first row header (-1, row) and 4, else (-2, -2) and 0.
+  int HitCell(int x, int y, int* col, int* row) const;
+
+  // Cols and Rows held to the sizes of the maps.
+  int ColCount() const;
+  int RowCount() const;
 };

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/core/ColorRef.h"
 #include "platform/core/TRect.h"
@@ -26,6 +27,7 @@
 #include "tab/TTabGraph.h"
 #include "tab/TTabScroll.h"
 #include "tab/TabLimits.h"
+#include "tab/TextMeasure.h"
 
 class QMenu;
 class TCanvas;
@@ -254,9 +256,50 @@ class TTabModel {
   virtual void ShowPopupMenu(int, int) {}
 
   // ---- sheets and axes interface, change bracket, live point
+
+  // Change kinds, or-ed together: X values, Y values, cells; with X or Y, kChangeReorder puts
+  // the whole axis in order again (its last moved point forgotten first).
+  static constexpr int kChangeX = 0x1;
+  static constexpr int kChangeY = 0x2;
+  static constexpr int kChangeCells = 0x4;
+  static constexpr int kChangeReorder = 0x100;
+  // Change codes: 0 commits at once; CHANGE_BEGIN opens an edit that stays pending until its
+  // CHANGE_END; any other code is a merge key: edits with the same key merge into one change,
+  // committed 5 ticks after the last of them or when another code comes.
+  static constexpr int CHANGE_BEGIN = 0x8000000;
+  static constexpr int CHANGE_END = 0x9000000;
+  static constexpr int kChangeMergeTicks = 5;
+
+  // Measures the control's texts; the canvas's own metrics unless a test puts a fake here.
+  ITextMeasure* TextMeasure = &CanvasTextMeasure();
+  // The width of a text in the off-screen canvas's font at another size.
+  int TextWidthAt(int fontSize, std::string_view text);
+
+  // A new sheet of cols x rows (held to 1..50 and 1..30) with its labels (null: empty) and
+  // flags; its index, or -1 when there are 8 sheets already.
+  int AddSheet(const char* label, const char* xLabel, const char* yLabel, const char* dataLabel,
+               int cols, int rows, unsigned flags);
+  // The sheet's trilingual label (null: empty) and the width of its tab.
+  void SetSheetLabel(int sheet, const char* label);
+  // Sets up the axes that `which` chooses (0x1 X, 0x2 Y, 0x4 data) of a sheet. options: 0x1
+  // interpolate by value, 0x2 fixed range. The gap, the counts, kind, single, insertable and
+  // single mode are not used for the data axis.
+  void SetAxes(int sheet, int which, const char* shortName, const char* unit, int minRaw,
+               int maxRaw, double scale, int minGap, const TGridStep* gridSteps, int editable,
+               int options, int minCount, int count, int kind, int single, int insertable,
+               int singleMode, int kindMask, TColor color, const QImage* bitmap);
   virtual void SelectSheet(int sheet);
-  virtual void UpdateLivePosition();
+  // Keeps the live lines inside their axes and puts the changed axes and cells in order.
+  void AfterChange(CSheet* sheet, int kinds);
+  // The change bracket: every edit of points or cells reports itself here.
+  void NoteChange(int kinds, int code);
+  // Commits a pending change whose 5 ticks have passed; run by every tick.
   virtual void CommitDueChange();
+  // The live index on an axis of the current sheet: -2 no live value, -1 before the first
+  // point of a live "RPM" axis, else the nearest point.
+  int LiveAxisIndex(CAxe* axis);
+  // The live point of the current sheet: its column, row and state.
+  virtual void UpdateLivePosition();
 
   // ---- tool buttons and scroll bars
 
@@ -271,6 +314,7 @@ class TTabModel {
   // ---- inline editor and navigation
   virtual int CommitEdit();
   virtual void ScrollBy(int dCols, int dRows);
+  virtual void ScrollIntoView(int col, int row);
 
   // ---- editing commands
   virtual void DoCommand(int code);

@@ -6,3 +6,4 @@ int TTabModel::CommitEdit() {
 }
 
 void TTabModel::ScrollBy(int, int) {}
+void TTabModel::ScrollIntoView(int, int) {}
