@@ -2,7 +2,11 @@
 
 #include <QFocusEvent>
 
-TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
+#include "platform/qt/ControlKind.h"
+
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+  DeclareControlKind(this, ControlKind::Edit);
+}
 
 void TEdit::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);

@@ -3,8 +3,10 @@
 #include <QPainter>
 
 #include "platform/qt/Colors.h"
+#include "platform/qt/ControlKind.h"
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {
+  DeclareControlKind(this, ControlKind::Label);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setTextFormat(Qt::PlainText);
 }
