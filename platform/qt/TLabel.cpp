@@ -26,7 +26,7 @@ int TLabel::TextWidth() const {
 }
 
 void TLabel::paintEvent(QPaintEvent* event) {
-  if (!transparent_ && color_ != clBtnFace && !text().isEmpty()) {
+  if (!transparent_ && !text().isEmpty()) {
     QPainter painter(this);
     painter.fillRect(QRect(0, 0, std::min(width(), TextWidth()), height()), ToQColor(color_));
   }
