@@ -56,9 +56,45 @@ bool Split(char* text) {
 
 }  // namespace
 
+namespace {
+
+struct LiteralCopies {
+  std::mutex mutex;
+  std::unordered_map<const char*, std::unique_ptr<char[]>> byLiteral;
+  std::unordered_map<const char*, size_t> sizes;  // of each copy, its NUL included
+};
+
+LiteralCopies& Copies() {
+  static LiteralCopies copies;
+  return copies;
+}
+
+// The bytes known to belong to a text: a literal copy's own, else those up to its NUL.
+size_t KnownSize(const char* text) {
+  LiteralCopies& c = Copies();
+  {
+    std::lock_guard<std::mutex> lock(c.mutex);
+    const auto found = c.sizes.find(text);
+    if (found != c.sizes.end()) return found->second;
+  }
+  return std::strlen(text) + 1;
+}
+
+// A part may start at `at` only when it starts and ends (with its NUL) inside the text.
+bool PartInside(const char* text, size_t size, size_t at) {
+  return at < size && std::memchr(text + at, '\0', size - at) != nullptr;
+}
+
+}  // namespace
+
 const char* LangText(char* text, int language) {
   if (!text) return nullptr;
-  if (text[0] != '#') return text;
+  return LangText(text, language, KnownSize(text));
+}
+
+const char* LangText(char* text, int language, size_t size) {
+  if (!text) return nullptr;
+  if (size < 2 || text[0] != '#') return text;
   if (text[1] == '#' && !Split(text)) return text;
 
   if (language == -1) language = LngIndex;
@@ -73,24 +109,30 @@ const char* LangText(char* text, int language) {
     return text;
   }
 
-  const char* first = text + 3;
+  constexpr size_t kFirst = 3;
+  if (!PartInside(text, size, kFirst)) return text;
+  const char* first = text + kFirst;
   if (language >= count) return first;
-  const char* part = first;
-  for (int i = 0; i < language; ++i) part += static_cast<unsigned char>(part[-1]) + 2;
+  size_t at = kFirst;
+  for (int i = 0; i < language; ++i) {
+    at += static_cast<unsigned char>(text[at - 1]) + 2u;
+    if (!PartInside(text, size, at)) return text;
+  }
+  const char* part = text + at;
   if (part[0] == '\0' || std::strcmp(part, "..") == 0) return first;
   return part;
 }
 
 char* LangLiteral(const char* literal) {
   if (!literal) return nullptr;
-  static std::mutex mutex;
-  static std::unordered_map<const char*, std::unique_ptr<char[]>> copies;
-  std::lock_guard<std::mutex> lock(mutex);
-  auto& copy = copies[literal];
+  LiteralCopies& c = Copies();
+  std::lock_guard<std::mutex> lock(c.mutex);
+  auto& copy = c.byLiteral[literal];
   if (!copy) {
     const size_t size = std::strlen(literal) + 1;
     copy = std::make_unique<char[]>(size);
     std::memcpy(copy.get(), literal, size);
+    c.sizes[copy.get()] = size;
   }
   return copy.get();
 }

@@ -8,10 +8,19 @@
 // The user-interface language: 0 English, 1 German, 2 Czech.
 extern int LngIndex;
 
+#include <cstddef>
+
 // The part of `text` for `language` (-1: LngIndex; anything outside 0..2: English). A text
 // that does not begin with '#' comes back unchanged, NULL gives NULL. The result points into
 // `text` and stays valid as long as `text` does. GUI thread only.
+//
+// The walk over the parts of a split text never leaves the text's bytes: a text whose stored
+// lengths point beyond them comes back whole. The bytes are those of the LangLiteral copy the
+// text is, else those up to its first NUL (an unsplit text is measured before it is split); a
+// caller that keeps a split text in a buffer of its own names the buffer's size.
 const char* LangText(char* text, int language = -1);
+// The same for a text in a buffer of `size` bytes, its final NUL included.
+const char* LangText(char* text, int language, std::size_t size);
 
 // A writable copy of a text of static storage duration (a string literal or a table of them),
 // made on the first call for that address and kept for the run; later calls with the same

@@ -39,7 +39,7 @@ void MessageSlots::Show(int slot, const char* text, int durationMs, TColor fontC
   const size_t size = std::strlen(text) + 1;
   SlotText[slot] = std::make_unique<char[]>(size);
   std::memcpy(SlotText[slot].get(), text, size);
-  view->SetText(LangText(SlotText[slot].get(), -1));
+  view->SetText(LangText(SlotText[slot].get(), -1, size));
   if (fontColor != clNone) view->SetFontColor(fontColor);
   if (backgroundColor != clNone) view->SetBackgroundColor(backgroundColor);
   if (durationMs > 0)

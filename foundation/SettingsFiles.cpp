@@ -83,10 +83,14 @@ void ReadStoredSettings(const IniFile& ini, StoredSettings& s) {
   s.MonitorPlayer = ini.ReadInteger(sec, "MONITORPLAYER", 0) != 0 ? 1 : 0;
 
   s.History.Clear();
-  for (int i = 0; i < kHistorySize; ++i) {
+  for (int i = 0, entry = 0; i < kHistorySize; ++i) {
     const std::string value = ini.ReadString(sec, HistoryKey(i), "");
     if (value.empty() && i > 0) break;
-    s.History.SetLoaded(i, UnescapeWidePath(value));
+    const std::string path = UnescapeWidePath(value);
+    // A value that unescapes to nothing (edited by hand) would be a hole in the list, at
+    // which the next save would end it: it is skipped, and the later entries move up.
+    if (path.empty() && i > 0) continue;
+    s.History.SetLoaded(entry++, path);
   }
 }
 

@@ -55,7 +55,7 @@ bool ComPortAutoInRange(int port);
 
 // Reads the values of section BASIC from an INI content into s (see StoredSettings for the
 // defaults). The recent files: entry 00 is always taken, also when empty; for later entries an
-// empty value ends the list.
+// empty value ends the list, and a value that unescapes to nothing is skipped.
 void ReadStoredSettings(const IniFile& ini, StoredSettings& s);
 // Writes the values into section BASIC in the file's key order. The recent-file keys are
 // written from 00 up to the count; a key beyond the count that is already in the file is set

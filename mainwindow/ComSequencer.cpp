@@ -6,6 +6,7 @@
 #include "foundation/LangText.h"
 #include "mainwindow/ComSequencerTexts.h"
 #include "mainwindow/TMainForm.h"
+#include "platform/qt/FitFont.h"
 #include "platform/qt/TCGauge.h"
 #include "platform/qt/TLabel.h"
 
@@ -76,13 +77,16 @@ void TMainForm::ComSequencer() {
     ProgramDone = 0;
     // The countdown belongs to the unit of an earlier connection.
     SavingCountdown = 0;
-    if (LabelCom) LabelCom->setText(QString::asprintf("COM=%i", Com.ConnectedPort));
+    if (LabelCom) {
+      LabelCom->setText(QString::asprintf("COM=%i", Com.ConnectedPort));
+      FitTextFont(LabelCom);
+    }
   }
 
   const int boxes = comBoxes_;
   if (!ComJobProgress()) return;
-  // A result may have handed the port over or dropped the link; after a box the ticks run
-  // inside it have moved on.
+  // A result may have handed the port over or dropped the link; a step that asked for the
+  // version box ends there, so it takes no request that would ask for a second one.
   if (Com.ConnectedPort == 0 || !LinkEnabled() || comBoxes_ != boxes) return;
   if (ComState == kComIdle) ComIdle();
   if (comBoxes_ != boxes) return;
@@ -112,6 +116,7 @@ void TMainForm::ShowComSearchLabel() {
       text = "COM=" + ports;
   }
   LabelCom->setText(QString::fromUtf8(text));
+  FitTextFont(LabelCom);
 }
 
 void TMainForm::ComIdle() {

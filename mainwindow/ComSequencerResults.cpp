@@ -1,5 +1,6 @@
 // What the sequencer does with the end of a job: the status reply, the result of each state,
 // the version check, the compare steps and giving up after repeated failures.
+#include <QPointer>
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -77,8 +78,11 @@ void TMainForm::ComStatusResult() {
   ShowSlotMessage(1, nullptr, 0, clNone, clNone, kComResultPriority);
   ConnectionLine = FormatConnectionText();
   SetStatusPanel(4, ConnectionLine);
+  // The unit's saving countdown is taken from its status replies only: a refresh of the
+  // display between two replies must not undo the 1 that a verified programming set.
+  SavingCountdown = MonitorData.Word(MONITOR_DATA::kWordSavingCountdown);
   LogMonitorEvent();
-  ShowMonitor();  // also takes the unit's saving countdown (status word 23)
+  ShowMonitor();
 }
 
 void TMainForm::ComStateResult() {
@@ -192,7 +196,13 @@ void TMainForm::ShowVersionRefusal(int variant, int minor) {
   const std::string text = Msg[variant != kUnitVariant ? 10 : 11] + version;
   ComGauge(clRed, 100, false);
   ++comBoxes_;
-  Prompts().ShowMessage(text);
+  // One box at a time; it does not wait, so the ticks (polls, time-outs, the slots' expiry) go
+  // on while it is shown.
+  if (versionBoxOpen_) return;
+  versionBoxOpen_ = true;
+  Prompts().OpenMessage(text, [form = QPointer<TMainForm>(this)] {
+    if (form) form->versionBoxOpen_ = false;
+  });
 }
 
 // The information block read twice (33 of the check, 97 of a programming).

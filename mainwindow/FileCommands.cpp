@@ -75,4 +75,5 @@ void TMainForm::NewParams(int ask) {
   AddToHistory("");
   CurrentFile.clear();
   UpdateCaption();
+  SaveSettings();  // no file is current any more, also for the next start
 }

@@ -38,6 +38,7 @@ void TMainForm::OpenIgnFile(const std::string& path) {
     Prompts().ShowMessage(Msg[kMsgOpenFileError]);
     RemoveFromHistory(path);
     ShowSlotMessage(2, nullptr, 0, clNone, clNone, 10);
+    SaveSettings();
     return;
   }
   CommitPendingEdit();
@@ -68,7 +69,6 @@ void TMainForm::OpenIgnFile(const std::string& path) {
     FileParams = Params;
     FileUnchanged = 1;
     ModelParamsToControls(1);
-    const bool wasNewInstall = Settings.NewInstall != 0;
     Settings.NewInstall = 0;
     UndoPush();
     ModelParamsToControls(0);
@@ -78,7 +78,9 @@ void TMainForm::OpenIgnFile(const std::string& path) {
     Settings.DialogFile = path;
     UpdateCaption();
     AddToHistory(path);
-    if (wasNewInstall) SaveSettings();
   }
   ShowSlotMessage(2, nullptr, 0, clNone, clNone, 10);
+  // The snapshot above saved the settings before the file became current; they are saved
+  // again now, so that a program ended at once still knows the file as current and recent.
+  SaveSettings();
 }

@@ -48,6 +48,7 @@ void TMainForm::MenuSaveClick(QObject* sender) {
   OpenDialog1FileName = path;
   UpdateCaption();
   AddToHistory(path);
+  SaveSettings();  // the saved file is current and recent from now on, also after a crash
 }
 
 void TMainForm::MenuSaveExeDirClick() {

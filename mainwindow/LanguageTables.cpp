@@ -9,6 +9,7 @@
 #include "mainwindow/LngTables.h"
 #include "mainwindow/TMainForm.h"
 #include "platform/qt/ControlText.h"
+#include "platform/qt/FitFont.h"
 
 namespace {
 
@@ -35,6 +36,8 @@ void TMainForm::ApplyLanguage() {
   LngCaptions();
   LngMenus();
   LngHints();
+  // The new texts (and the lists refilled with them) take the narrow face where they need it.
+  FitTextFonts(ClientPage);
 }
 
 void TMainForm::LngCaptions() {

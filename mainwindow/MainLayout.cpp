@@ -10,6 +10,7 @@
 #include "mainwindow/MainLayoutParts.h"
 #include "mainwindow/TMainForm.h"
 #include "platform/qt/ControlKind.h"
+#include "platform/qt/FitFont.h"
 #include "platform/qt/TBevel.h"
 #include "platform/qt/TCGauge.h"
 #include "platform/qt/TEdit.h"
@@ -20,8 +21,9 @@
 #include "platform/qt/TUpDown.h"
 
 QFont LayoutFont(int pixelSize, bool bold) {
-  // A condensed face keeps the captions within the fixed places of the layout.
-  QFont font("DejaVu Sans Condensed");
+  // A condensed face keeps the captions within the fixed places of the layout; a text that
+  // still does not fit takes the narrow face (FitTextFonts).
+  QFont font(kLayoutFace);
   font.setPixelSize(pixelSize);
   font.setBold(bold);
   return font;

@@ -67,9 +67,9 @@ void BuildParamArea(TMainFormControls& c, QWidget* page) {
   c.LabelMaxLenLobe = lobe.label;
   c.CheckBoxFourStrokeIgn = MakeCheckBox(g2, "CheckBoxFourStrokeIgn",
                                          "Ignition every other revolutions (4 cycle)", 8, 128, 305);
-  // This box sits on the window, over the group box's right part.
+  // This box sits on the window, over the group box's right part, up to its right edge.
   c.CheckBoxNehlidaPalec =
-      MakeCheckBox(page, "CheckBoxNehlidaPalec", "No polarity check", 208, 568, 118);
+      MakeCheckBox(page, "CheckBoxNehlidaPalec", "No polarity check", 208, 568, 120);
   c.CheckBoxNehlidaPalec->raise();
 
   c.GroupBoxLimiters = MakeGroupBox(page, "GroupBoxLimiters", QString(), 8, 660, 321, 90);

@@ -6,6 +6,7 @@
 #include "foundation/WindowCaption.h"
 #include "mainwindow/TMainForm.h"
 #include "platform/qt/Colors.h"
+#include "platform/qt/FitFont.h"
 #include "platform/qt/TLabel.h"
 
 namespace {
@@ -22,7 +23,9 @@ class LabelSlotView : public ISlotView {
   }
   bool IsShown() const override { return label_ && !label_->isHidden(); }
   void SetText(const char* text) override {
-    if (label_) label_->setText(QString::fromUtf8(text ? text : ""));
+    if (!label_) return;
+    label_->setText(QString::fromUtf8(text ? text : ""));
+    FitTextFont(label_);
   }
   void SetFontColor(TColor color) override {
     if (!label_) return;

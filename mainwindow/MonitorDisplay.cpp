@@ -7,6 +7,7 @@
 
 #include "mainwindow/TMainForm.h"
 #include "platform/core/ColorRef.h"
+#include "platform/qt/FitFont.h"
 #include "platform/qt/TCGauge.h"
 #include "platform/qt/TLabel.h"
 
@@ -39,7 +40,6 @@ enum MonitorWord {
   kWordProgrammings = 2,
   kWordTest1 = 3,
   kWordHourMeterLow = 11,
-  kWordSavingCountdown = 23,
 };
 constexpr int kWholeByte = 8;
 
@@ -82,6 +82,7 @@ std::string TMainForm::MonitorBitText(int byte, int bit, int onSlot, int offSlot
 
 void TMainForm::SetLabelText(TLabel* label, const std::string& text) {
   label->setText(QString::fromStdString(text));
+  FitTextFont(label);
 }
 
 void TMainForm::SetMonitorColor(TLabel* label, bool on, TColor onColor, TColor offColor) {
@@ -177,7 +178,6 @@ void TMainForm::ShowMonitor() {
   if (limiter == 0) limiter = 100;
   CGaugeRpm->SetProgress(LiveRpm / limiter);
 
-  SavingCountdown = m.Word(kWordSavingCountdown);
   LabelEeDataErr->setVisible(on(kDataError));
   SetLabelText(LabelPocetProgramovani, msg(37) + "= " + MonitorWordText(kWordProgrammings));
 

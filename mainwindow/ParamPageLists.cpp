@@ -7,6 +7,7 @@
 #include "mainwindow/ParamPageBinding.h"
 #include "mainwindow/TMainForm.h"
 #include "params/Defaults.h"
+#include "platform/qt/FitFont.h"
 #include "platform/qt/TComboBox.h"
 #include "platform/qt/TRadioGroup.h"
 
@@ -47,6 +48,7 @@ void TMainForm::FillPolarityItems() {
   RadioGroupPolarita->AddItem(LanguagePart("###Negative##Negativ##Záporná"), 1);
   if (selfSearch) RadioGroupPolarita->AddItem(LanguagePart("Selfsearch"), 2);
   SetRadioByValue(RadioGroupPolarita, Params[8]);
+  FitTextFonts(RadioGroupPolarita);  // the new items, also after a preset change
 }
 
 void TMainForm::FillIgnitionsPerRev() {

@@ -45,14 +45,16 @@ void TMainForm::UpdateParamStates() {
   SetControlColor(CheckBoxProgHned, CheckBoxProgHned->isChecked() ? clRed : clBtnFace);
   ComboBoxPocPalcu->setEnabled(true);
 
-  // The start limiter and the clutch master exist only while an input is set to them.
-  EditOmez1->setEnabled(startLimiter);
+  // The start limiter and the clutch master exist only while an input is set to them. Their
+  // edits belong to the A/B pairs as well: with no curve shown an entry would reach no byte,
+  // so they take none.
+  EditOmez1->setEnabled(startLimiter && curveShown);
   LabelOmez1->setEnabled(startLimiter);
   UpDownOmez1->setVisible(startLimiter);
-  for (QWidget* w :
-       std::initializer_list<QWidget*>{EditClutch1, LabelClutch1, EditClutch2, LabelClutch2}) {
-    w->setEnabled(clutch);
-  }
+  EditClutch1->setEnabled(clutch && curveShown);
+  EditClutch2->setEnabled(clutch && curveShown);
+  LabelClutch1->setEnabled(clutch);
+  LabelClutch2->setEnabled(clutch);
   UpDownClutch1->setVisible(clutch);
   UpDownClutch2->setVisible(clutch);
 

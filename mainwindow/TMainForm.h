@@ -133,9 +133,11 @@ class TMainForm : public QMainWindow, public TMainFormControls {
   void ShowVersionRefusal(int variant, int minor);
   void ShowNoConnection();
   bool comFirstCall_ = true;
-  // Counts the version boxes: a box runs its own message loop, in which further ticks run the
-  // sequencer, so the step that opened one ends when it returns.
+  // Counts the version boxes asked for: the step that asks for one ends there, so that it never
+  // opens a second one for a request it would take next.
   int comBoxes_ = 0;
+  // True while the version box is shown; no second one opens meanwhile.
+  bool versionBoxOpen_ = false;
 
   // ---- Current parameter file and the file commands (FileCommands.cpp,
   //      FileCommandsOpen.cpp, FileCommandsSave.cpp) ----

@@ -10,6 +10,8 @@ struct MONITOR_DATA {
   static constexpr int kReplySize = 50;
   static constexpr int kSize = kReplySize + 1;
   static constexpr int kWords = kReplySize / 2;  // words 0..24
+  // Word 23: the unit's saving countdown after a programming, 0 once it has saved.
+  static constexpr int kWordSavingCountdown = 23;
 
   std::array<uint8_t, kSize> Bytes{};
 

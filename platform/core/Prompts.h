@@ -1,6 +1,7 @@
 #pragma once
 // Message boxes, questions, file dialogs and the web-page opener behind one interface, so the
 // program's logic never opens a window itself and tests can script every answer.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,6 +52,9 @@ class IPrompts {
   virtual int MessageBox(const std::string& text, const std::string& caption, unsigned type) = 0;
   // An information box with an OK button and the program's title as caption.
   virtual void ShowMessage(const std::string& text) = 0;
+  // The same box without waiting for it: it opens and the call returns at once, so the caller's
+  // loop goes on while the box is shown; `closed` runs when the user has closed it.
+  virtual void OpenMessage(const std::string& text, std::function<void()> closed) = 0;
   // The chosen file, or nothing when the dialog was cancelled.
   virtual std::optional<std::string> OpenFile(const FileDialogRequest& request) = 0;
   virtual std::optional<std::string> SaveFile(const FileDialogRequest& request) = 0;

@@ -21,6 +21,22 @@ void ScriptedPrompts::ShowMessage(const std::string& text) {
   shown.push_back({"message", text, "", 0});
 }
 
+void ScriptedPrompts::OpenMessage(const std::string& text, std::function<void()> closed) {
+  shown.push_back({"message", text, "", 0});
+  if (holdOpenMessages) {
+    openMessages.push_back(std::move(closed));
+  } else if (closed) {
+    closed();
+  }
+}
+
+void ScriptedPrompts::CloseOpenMessages() {
+  std::vector<std::function<void()>> boxes;
+  boxes.swap(openMessages);
+  for (auto& closed : boxes)
+    if (closed) closed();
+}
+
 std::optional<std::string> ScriptedPrompts::OpenFile(const FileDialogRequest& request) {
   shown.push_back({"open", request.title, "", 0});
   fileRequests.push_back(request);
@@ -61,4 +77,6 @@ void ScriptedPrompts::Clear() {
   shown.clear();
   fileRequests.clear();
   urlResult = true;
+  holdOpenMessages = false;
+  openMessages.clear();
 }

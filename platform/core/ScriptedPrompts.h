@@ -17,6 +17,9 @@ class ScriptedPrompts : public IPrompts {
 
   int MessageBox(const std::string& text, const std::string& caption, unsigned type) override;
   void ShowMessage(const std::string& text) override;
+  // Recorded as a "message"; the box counts as closed at once unless holdOpenMessages is set,
+  // then it stays open until CloseOpenMessages.
+  void OpenMessage(const std::string& text, std::function<void()> closed) override;
   std::optional<std::string> OpenFile(const FileDialogRequest& request) override;
   std::optional<std::string> SaveFile(const FileDialogRequest& request) override;
   bool OpenUrl(const std::string& url) override;
@@ -30,6 +33,9 @@ class ScriptedPrompts : public IPrompts {
   // has, any other text is a PDF file to print into.
   std::deque<std::optional<std::string>> printAnswers;
   bool urlResult = true;
+  bool holdOpenMessages = false;
+  std::vector<std::function<void()>> openMessages;  // the boxes held open, oldest first
+  void CloseOpenMessages();
 
   std::vector<Shown> shown;
   std::vector<FileDialogRequest> fileRequests;

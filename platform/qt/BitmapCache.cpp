@@ -36,7 +36,7 @@ void FreeBitmaps() {
 
 std::unique_ptr<QPixmap> LoadBitmap(const QString& folder, const char* name) {
   const QString base = folder + '/' + QString::fromUtf8(name);
-  for (const char* suffix : {".bmp", ".png"}) {
+  for (const char* suffix : {".bmp", ".png", ".xpm"}) {
     const QString path = base + QLatin1String(suffix);
     if (!QFile::exists(path)) continue;
     auto bitmap = std::make_unique<QPixmap>();

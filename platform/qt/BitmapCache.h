@@ -4,7 +4,8 @@
 
 class QPixmap;
 
-// The bitmap named `name`: ":/bitmaps/<name>.bmp" or ".png" among the compiled-in resources.
+// The bitmap named `name`: ":/bitmaps/<name>.bmp", ".png" or ".xpm" among the compiled-in
+// resources.
 // The first call for a name loads it; later calls return the same object. A missing or
 // unreadable bitmap gives NULL and is not remembered, so a later call tries again. The cache
 // keeps its own copy of the name. GUI thread only.

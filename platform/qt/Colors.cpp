@@ -1,12 +1,12 @@
 #include "platform/qt/Colors.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QPalette>
 
 QColor ToQColor(TColor color) {
   if (color == clNone) return QColor();
   if (color & 0x80000000u) {
-    const QPalette palette = QApplication::palette();
+    const QPalette palette = QGuiApplication::palette();
     switch (color) {
       case clBtnFace:
         return palette.color(QPalette::Button);

@@ -60,6 +60,16 @@ void QtPrompts::ShowMessage(const std::string& text) {
   QMessageBox::information(owner_, QApplication::applicationName(), QString::fromStdString(text));
 }
 
+void QtPrompts::OpenMessage(const std::string& text, std::function<void()> closed) {
+  // open() shows the box modal to its window without a loop of its own, so the caller's timer
+  // keeps ticking; the box deletes itself once closed.
+  auto* box = new QMessageBox(QMessageBox::Information, QApplication::applicationName(),
+                              QString::fromStdString(text), QMessageBox::Ok, owner_);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  if (closed) QObject::connect(box, &QDialog::finished, box, [closed](int) { closed(); });
+  box->open();
+}
+
 QString QtPrompts::QtFilter(const std::string& filter) {
   const QStringList parts = QString::fromStdString(filter).split('|');
   QStringList out;

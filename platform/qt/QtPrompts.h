@@ -14,6 +14,7 @@ class QtPrompts : public IPrompts {
 
   int MessageBox(const std::string& text, const std::string& caption, unsigned type) override;
   void ShowMessage(const std::string& text) override;
+  void OpenMessage(const std::string& text, std::function<void()> closed) override;
   std::optional<std::string> OpenFile(const FileDialogRequest& request) override;
   std::optional<std::string> SaveFile(const FileDialogRequest& request) override;
   bool OpenUrl(const std::string& url) override;

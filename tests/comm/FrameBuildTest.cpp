@@ -88,6 +88,47 @@ TEST(FrameBuild, WcomDataIsCappedAt512Bytes) {
   EXPECT_TRUE(WcomFrameValid(frame.data(), n, nullptr));
 }
 
+// The unit's replies in both checks, as the frames are written down: a write reply, the short
+// form of a write reply, an identification reply and a refusal.
+TEST(FrameBuild, WcomReplyFrames) {
+  EXPECT_EQ(Wcom(kWcomCmdWrite | kWcomFlagReply, 60, {}),
+            "ff ff ff ff a5 5a bb bc 20 70 3c 00 00 00 89 e2");
+  EXPECT_EQ(Wcom(kWcomCmdWrite | kWcomFlagReply | kWcomFlagSum, 60, {}),
+            "ff ff ff ff a5 5a bb fc 20 70 3c 00 00 00 45 38");
+  EXPECT_EQ(Wcom(kWcomShortReply | kWcomFlagReply, kWcomCmdRead, Hex("32 00")),
+            "ff ff ff ff a5 5a bb bc ff ff 10 70 02 00 32 00 3b cd");
+  EXPECT_EQ(Wcom(kWcomShortReply | kWcomFlagReply | kWcomFlagSum, kWcomCmdWrite, Hex("3c 00")),
+            "ff ff ff ff a5 5a bb fc ff ff 20 70 02 00 3c 00 44 38");
+  const Bytes identity = Hex("50 65 6c 6d 6f 78 00 30 00 01 00 6d 00");  // "Pelmox", 48, 1, 109
+  EXPECT_EQ(Wcom(kWcomCmdIdentify | kWcomFlagReply, 0, identity),
+            "ff ff ff ff a5 5a bb bc ee fe 00 00 0d 00 50 65 6c 6d 6f 78 00 30 00 01 00 6d 00 "
+            "c6 2a");
+  EXPECT_EQ(Wcom(kWcomCmdIdentify | kWcomFlagReply | kWcomFlagSum, 0, identity),
+            "ff ff ff ff a5 5a bb fc ee fe 00 00 0d 00 50 65 6c 6d 6f 78 00 30 00 01 00 6d 00 "
+            "c0 7b");
+  EXPECT_EQ(Wcom(kWcomCmdRead | kWcomFlagReply2, 0, {}),
+            "ff ff ff ff a5 5a bb bd 10 70 00 00 00 00 65 ba");
+  EXPECT_EQ(Wcom(kWcomCmdStatus | kWcomFlagReply | kWcomFlagSum, 0, Hex("01 02 03")),
+            "ff ff ff ff a5 5a bb fc 50 70 00 00 03 00 01 02 03 36 4a");
+}
+
+// The identification request in the larger IGN sizes: the type in the last data byte (none for
+// IGN300), zeros elsewhere, and the check.
+TEST(FrameBuild, IgnLargerIdentificationRequests) {
+  const auto expected = [](int zeros, const char* tail) {
+    std::string text = "30";
+    for (int i = 0; i < zeros; ++i) text += " 00";
+    return text + tail;
+  };
+  uint8_t frame[302];
+  ASSERT_EQ(BuildIgn100Frame(frame, kIgnCmdStatus, 0, nullptr, 109), 102);
+  EXPECT_EQ(ToHex(frame, 102), expected(99, " 6d a2"));
+  ASSERT_EQ(BuildIgn150Frame(frame, kIgnCmdStatus, 0, nullptr, 109), 152);
+  EXPECT_EQ(ToHex(frame, 152), expected(149, " 6d a2"));
+  ASSERT_EQ(BuildIgn300Frame(frame, kIgnCmdStatus, 0, nullptr), 302);
+  EXPECT_EQ(ToHex(frame, 302), expected(300, " cf"));
+}
+
 TEST(FrameBuild, Ign50IdentificationRequest) {
   uint8_t frame[52];
   ASSERT_EQ(BuildIgn50Frame(frame, kIgnCmdStatus, 0, nullptr, 109), 52);

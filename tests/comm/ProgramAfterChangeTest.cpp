@@ -49,3 +49,36 @@ TEST_F(SequencerRig, EditUndoAndRedoProgramOnlyTheChangedBlock) {
   EXPECT_EQ(Writes(CommandsFrom(from)), std::vector<int>{0x01});
   EXPECT_EQ(Sim().GetImage()[3], newValue);
 }
+
+// An edit committed on the tick after "Verify: OK" refreshes the monitor display while the
+// unit is still saving: "Program device: OK" must wait for the unit's countdown all the same.
+TEST_F(SequencerRig, EditWhileTheUnitSavesKeepsTheSavingDisplay) {
+  StartWindow();
+  ConnectAndCheck();
+  Form().CheckBoxProgHned->setChecked(true);
+  const uint8_t before = Form().Params[3];
+  Form().UpDownBaseAdv->SetPosition(before == 15 ? 16 : 15);
+  Form().ModelRefresh();
+  ASSERT_EQ(Form().Request, 98);
+  // The tick that verified the write: the unit starts saving now.
+  ASSERT_TRUE(TickUntil([&] { return Form().ProgramDone == 1; }, 100)) << ResultText();
+  ASSERT_GT(Sim().SavingLeft(), 0);
+
+  // The next edit, as the user makes it between two ticks.
+  Form().UpDownBaseAdv->SetPosition(before);
+  Form().ModelRefresh();
+  ASSERT_EQ(Form().Request, 98);
+
+  int oks = 0;
+  std::string last = ResultText();
+  for (int i = 0; i < 200 && (oks == 0 || Form().Request != 0 || Form().ComState != 1); ++i) {
+    Tick();
+    if (ResultText() == "Program device: OK" && last != ResultText()) {
+      ++oks;
+      EXPECT_EQ(Sim().SavingLeft(), 0) << "OK shown while the unit still saves, tick " << i;
+    }
+    last = ResultText();
+  }
+  EXPECT_EQ(oks, 1);
+  EXPECT_EQ(Sim().GetImage()[3], before);
+}

@@ -2,10 +2,17 @@
 // the status polls, the COM label, and the version check.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <functional>
 
 #include "comm/SequencerRig.h"
+#include "platform/qt/QtPrompts.h"
 
 namespace {
 
@@ -176,47 +183,87 @@ class VersionRefusal : public SequencerRig {
   }
 };
 
-namespace {
-
-// Prompts whose message box runs further ticks of the window, as a modal box's own message loop
-// delivers the timer.
-class TickingPrompts : public ScriptedPrompts {
- public:
-  std::function<void()> DuringBox;
-  void ShowMessage(const std::string& text) override {
-    ScriptedPrompts::ShowMessage(text);
-    if (DuringBox) DuringBox();
-  }
-};
-
-}  // namespace
-
-// The ticks that run while the box is open find the sequencer idle; polls go on in them, and
-// the step that opened the box does not post anything when it returns.
-TEST_F(VersionRefusal, TicksDuringTheBoxFindTheSequencerIdle) {
+// The real box under the running timer: while it is open the main loop goes on (the clock
+// moves, status polls go out), and closing it leaves the sequencer idle and polling. A probe
+// timer watches the box; it also closes a box under which the loop stands, after a bound.
+TEST_F(VersionRefusal, TheBoxLeavesTheMainLoopRunning) {
   UnitSim::Block info{};
   info[10] = 110;
   Sim().SetInfo(info);
-  TickingPrompts prompts;
-  std::vector<int> inside;
-  prompts.DuringBox = [&] {
-    for (int i = 0; i < 10; ++i) {
-      Tick();
-      inside.push_back(Form().ComState);
-    }
-  };
+  QtPrompts prompts;
   SetPrompts(&prompts);
   StartWindow();
-  const bool shown = TickUntil([&] { return !prompts.shown.empty(); }, 300);
-  const int polls = Sim().RequestCount();
-  Ticks(10);
+  prompts.SetOwner(&Form());
+  Form().Timer1->start();
+
+  QPointer<QMessageBox> box;
+  QString boxText;
+  int ticksAtBox = 0, requestsAtBox = 0, ticksInBox = -1, requestsInBox = -1;
+  std::vector<int> statesInBox;
+  QElapsedTimer sinceBox;
+  bool done = false;
+  QTimer probe;
+  probe.setInterval(5);
+  QObject::connect(&probe, &QTimer::timeout, [&] {
+    if (!box) {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible()) box = b;
+      if (!box) return;
+      boxText = box->text();
+      ticksAtBox = Form().TickCount;
+      requestsAtBox = Sim().RequestCount();
+      sinceBox.start();
+      return;
+    }
+    statesInBox.push_back(Form().ComState);
+    const bool wentOn =
+        Form().TickCount >= ticksAtBox + 20 && Sim().RequestCount() >= requestsAtBox + 2;
+    if (!wentOn && sinceBox.elapsed() < 5000) return;
+    ticksInBox = Form().TickCount - ticksAtBox;
+    requestsInBox = Sim().RequestCount() - requestsAtBox;
+    probe.stop();
+    box->accept();
+    done = true;
+  });
+  probe.start();
+  const bool closed = QTest::qWaitFor([&] { return done; }, 30000);
+  // A few more ticks after the box, then the window's own loop again.
+  const int afterBox = Form().TickCount;
+  const bool ticking = QTest::qWaitFor([&] { return Form().TickCount >= afterBox + 10; }, 10000);
+  Form().Timer1->stop();
   SetPrompts(&TestPrompts());
-  ASSERT_TRUE(shown);
-  ASSERT_EQ(prompts.shown.size(), 1u);
-  ASSERT_EQ(inside.size(), 10u);
-  EXPECT_EQ(inside.front(), 2);  // the first tick inside the box polls
-  for (int state : inside) EXPECT_TRUE(state == 1 || state == 2) << state;
-  EXPECT_GT(Sim().RequestCount(), polls);
+  ASSERT_TRUE(closed);
+  EXPECT_EQ(boxText.toStdString(),
+            "Unmatched version of PC and Ignition programs!  PC-109.00, IGN-110.00");
+  EXPECT_GE(ticksInBox, 20) << "the main loop stood while the box was open";
+  EXPECT_GE(requestsInBox, 2) << "no status poll went out while the box was open";
+  for (int state : statesInBox) EXPECT_TRUE(state == 1 || state == 2) << state;
+  EXPECT_TRUE(ticking);
+  EXPECT_TRUE(box.isNull() || !box->isVisible());
+  EXPECT_EQ(Form().UnitRefused, 1);
+  for (int cmd : CommandsFrom(0)) EXPECT_NE(cmd, 0x41);
+}
+
+// While the box is shown no second one opens, for a refused request or anything else; once it
+// is closed the next refused request shows it again.
+TEST_F(VersionRefusal, OneBoxAtATime) {
+  UnitSim::Block info{};
+  info[10] = 110;
+  Sim().SetInfo(info);
+  TestPrompts().holdOpenMessages = true;
+  StartWindow();
+  ASSERT_TRUE(TickUntil([&] { return !TestPrompts().shown.empty(); }, 300));
+  ASSERT_EQ(TestPrompts().openMessages.size(), 1u);
+  Form().Request = 64;
+  Ticks(10);
+  EXPECT_EQ(Form().Request, 0);
+  EXPECT_EQ(TestPrompts().shown.size(), 1u);
+  EXPECT_TRUE(Form().ComState == 1 || Form().ComState == 2) << Form().ComState;
+
+  TestPrompts().CloseOpenMessages();
+  Form().Request = 64;
+  Ticks(3);
+  EXPECT_EQ(TestPrompts().shown.size(), 2u);
   for (int cmd : CommandsFrom(0)) EXPECT_NE(cmd, 0x41);
 }
 

@@ -54,7 +54,11 @@ TEST_F(SequencerCommands, ReadWhoseRepliesDifferOnceReadsAgain) {
   Sim().SetFailure(Failure::FlakyRead, 1);
   Form().MenuRead->trigger();
   ASSERT_TRUE(RunToIdle("Verify: OK"));
-  EXPECT_EQ(CommandsFrom(from).size(), 8u);  // two pairs of reads
+  // Two pairs of reads; status polls may come between them, depending on the ticks.
+  std::vector<int> reads;
+  for (int c : CommandsFrom(from))
+    if (c != 0x30) reads.push_back(c);
+  EXPECT_EQ(reads, (std::vector<int>{0x41, 0x42, 0x41, 0x42, 0x41, 0x42, 0x41, 0x42}));
   EXPECT_TRUE(UnitEqualsPc());
 }
 

@@ -2,6 +2,7 @@
 // while no unit is connected, a unit that stops answering or goes away, and giving up.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <filesystem>
 
 #include "comm/SequencerRig.h"
@@ -143,4 +144,41 @@ TEST_F(SequencerLink, PortChoiceIsStoredInTheSettings) {
   EXPECT_EQ(again.Com.RequestedPort, 7);
   EXPECT_EQ(again.Com.AutoPort, 42);
   EXPECT_EQ(again.Settings.ComPort, 7);
+}
+
+// A choice in the Com menu while a unit is connected: another port drops the connection at once
+// and the unit there is found; "offline" drops it too and the search stops.
+TEST_F(SequencerLink, ComMenuChoiceWhileConnectedDropsTheConnection) {
+  UnitSim other(PortsDir(), 202);
+  ASSERT_TRUE(other.Start());
+  StartWindow(0);
+  ConnectAndCheck();
+  ASSERT_EQ(Form().Com.ConnectedPort, 201);
+  Form().UpdateComMenu();
+  const auto itemFor = [&](int port) -> QAction* {
+    for (QAction* item : Form().ComItems)
+      if (item && item->isVisible() && !item->isSeparator() && item->data().toInt() == port)
+        return item;
+    return nullptr;
+  };
+  QAction* second = itemFor(202);
+  ASSERT_NE(second, nullptr);
+  second->trigger();
+  EXPECT_EQ(Form().Com.RequestedPort, 202);
+  EXPECT_EQ(Form().Com.ConnectedPort, 0);
+  EXPECT_EQ(ConnectionText(), "No connection with PC...");
+  EXPECT_EQ(Form().UnitParamsValid, 0);
+  ASSERT_TRUE(TickUntil(
+      [&] { return Form().Com.ConnectedPort == 202 && ResultText() == "Checking: OK"; }, 300));
+  EXPECT_EQ(ComText(), "COM=202");
+
+  Form().ComItems[0]->trigger();  // offline
+  EXPECT_EQ(Form().Com.RequestedPort, -1);
+  EXPECT_EQ(Form().Com.ConnectedPort, 0);
+  EXPECT_EQ(ConnectionText(), "No connection with PC...");
+  Ticks(2);
+  EXPECT_EQ(ComText(), "COM=OFF");
+  const int seen = other.RequestCount() + Sim().RequestCount();
+  Ticks(20);
+  EXPECT_EQ(other.RequestCount() + Sim().RequestCount(), seen);
 }

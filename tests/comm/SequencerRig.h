@@ -63,6 +63,8 @@ class SequencerRig : public ::testing::Test {
   }
   TMainForm& Form() { return *form_; }
   UnitSim& Sim() { return *sim_; }
+  // The test port folder, where a test may link further simulated units.
+  std::string PortsDir() const { return ports_.Str(); }
 
   // One tick of the window, then the bounded wait for the threads.
   void Tick() {

@@ -310,6 +310,14 @@ TEST_F(UnitSimLine, BadWriteEchoAndFlakyReadChangeOneByte) {
   const Bytes second = AskIgn(IgnRequest(kIgnCmdRead));
   EXPECT_NE(first, second);
   EXPECT_EQ(second, AskIgn(IgnRequest(kIgnCmdRead)));
+
+  // Changed throughout, no two replies agree with each other or with the image.
+  sim_.SetFailure(Failure::FlakyRead);
+  const Bytes a = AskIgn(IgnRequest(kIgnCmdRead));
+  const Bytes b = AskIgn(IgnRequest(kIgnCmdRead));
+  EXPECT_NE(a, b);
+  EXPECT_NE(a, second);
+  EXPECT_NE(b, second);
 }
 
 TEST_F(UnitSimLine, VanishesMidJobAndComesBackOnStart) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -73,8 +75,9 @@ TEST_F(LangTextTest, PicksThePartOfTheLanguage) {
     LngIndex = c.lngIndex;
     auto text = Buffer(c.literal);
     EXPECT_STREQ(LangText(text.data(), c.language), c.expected);
-    // The second call walks the split literal and finds the same part.
-    EXPECT_STREQ(LangText(text.data(), c.language), c.expected);
+    // The second call walks the split literal (in a buffer of the test's own, whose size it
+    // names) and finds the same part.
+    EXPECT_STREQ(LangText(text.data(), c.language, text.size()), c.expected);
   }
   EXPECT_TRUE(TestPrompts().shown.empty());
 }
@@ -89,8 +92,8 @@ TEST_F(LangTextTest, SplitsInPlaceOnce) {
   EXPECT_EQ(static_cast<unsigned char>(german[-1]), 13);
   EXPECT_EQ(german, text.data() + 3 + 14 + 2);
   const std::vector<char> afterFirst = text;
-  EXPECT_STREQ(LangText(text.data(), 2), "Sleduj Lambdu");
-  EXPECT_STREQ(LangText(text.data(), 0), "Monitor Lambda");
+  EXPECT_STREQ(LangText(text.data(), 2, text.size()), "Sleduj Lambdu");
+  EXPECT_STREQ(LangText(text.data(), 0, text.size()), "Monitor Lambda");
   EXPECT_EQ(text, afterFirst);  // not split again
   // The last part keeps the '#' before it.
   EXPECT_EQ(text[3 + 14 + 2 + 13 + 1], '#');
@@ -141,9 +144,9 @@ TEST_F(LangTextTest, TooLongPartLeavesTheEarlierPartsWorking) {
   // Now taken as split with two parts: English works, the long part comes back whole, the
   // Czech part is out of reach.
   TestPrompts().Clear();
-  EXPECT_STREQ(LangText(text.data(), 0), "Short");
-  EXPECT_EQ(LangText(text.data(), 1), longGerman);
-  EXPECT_STREQ(LangText(text.data(), 2), "Short");
+  EXPECT_STREQ(LangText(text.data(), 0, text.size()), "Short");
+  EXPECT_EQ(LangText(text.data(), 1, text.size()), longGerman);
+  EXPECT_STREQ(LangText(text.data(), 2, text.size()), "Short");
   EXPECT_TRUE(TestPrompts().shown.empty());
 }
 
@@ -151,7 +154,7 @@ TEST_F(LangTextTest, PartOf255CharactersIsAccepted) {
   const std::string german(255, 'g');
   auto text = Buffer(("###E##" + german + "##C").c_str());
   EXPECT_EQ(LangText(text.data(), 1), german);
-  EXPECT_STREQ(LangText(text.data(), 2), "C");
+  EXPECT_STREQ(LangText(text.data(), 2, text.size()), "C");
   EXPECT_TRUE(TestPrompts().shown.empty());
 }
 
@@ -166,4 +169,34 @@ TEST_F(LangTextTest, LiteralsAreSplitInOwnedCopies) {
   EXPECT_STREQ(LANG_TEXT("###Close##Schließen##Zavřít"), "Schließen");
   EXPECT_STREQ(LANG_TEXT("###Close##Schließen##Zavřít"), "Schließen");
   EXPECT_EQ(LangLiteral(nullptr), nullptr);
+}
+
+// A text that looks split but whose stored lengths point past its end: the walk stays inside
+// the text's own bytes and gives the whole text back. Each text lies in a heap buffer of its
+// exact size, so a walk past the end is caught by the address checker.
+TEST_F(LangTextTest, StoredLengthsBeyondTheTextGiveTheWholeText) {
+  struct Case {
+    std::vector<char> bytes;  // the NUL included
+    int language;
+  };
+  const Case cases[] = {
+      {{'#', 2, char(0xFF), 0}, 1},
+      {{'#', 3, 5, 'a', 'b', 0}, 2},
+      {{'#', 3, 2, 'a', 'b', 0, 40, 'c', 0}, 2},
+      {{'#', 1, 0}, 0},
+      {{'#', 2, 0}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    auto text = std::make_unique<char[]>(c.bytes.size());
+    std::copy(c.bytes.begin(), c.bytes.end(), text.get());
+    EXPECT_EQ(LangText(text.get(), c.language), text.get());
+    EXPECT_EQ(LangText(text.get(), c.language, c.bytes.size()), text.get());
+  }
+  // Within its bytes the same walk finds the part.
+  const std::vector<char> fits = {'#', 2, 2, 'a', 'b', 0, '#', 'c', 0};
+  auto text = std::make_unique<char[]>(fits.size());
+  std::copy(fits.begin(), fits.end(), text.get());
+  EXPECT_STREQ(LangText(text.get(), 1, fits.size()), "c");
+  EXPECT_TRUE(TestPrompts().shown.empty());
 }

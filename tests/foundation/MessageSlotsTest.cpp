@@ -168,3 +168,11 @@ TEST(WindowCaption, PiecesInOrder) {
             "  Pelmox (v109)       (Von Bootloader getrennt)");
   LngIndex = saved;
 }
+
+// A slot copies what it is given up to its NUL; a text that looks split, with a stored length
+// beyond that copy, is shown whole and never read past its end.
+TEST_F(MessageSlotsTest, ASplitLookingTextIsShownWhole) {
+  LngIndex = 1;
+  slots.Show(2, "#\x02\xff", 2000, clNone, clNone, 10, 1);
+  EXPECT_EQ(result.text, "#\x02\xff");
+}

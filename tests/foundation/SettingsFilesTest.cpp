@@ -190,6 +190,28 @@ TEST(ApplicationIni, RecentFilesReadRules) {
   EXPECT_EQ(s.History.HistoryCaption[2], "2 c.d");
 }
 
+// An entry written by hand that unescapes to nothing (an escape "\x" cut short) is no entry: the
+// later ones move up, and a save keeps them all.
+TEST(ApplicationIni, RecentFileThatUnescapesToNothingIsSkipped) {
+  TempDir dir;
+  const auto path = dir.Path() / "application.ini";
+  WriteAll(path,
+           "[BASIC]\r\nMenuHistory00=/cur.ign\r\nMenuHistory01=/a.ign\r\n"
+           "MenuHistory02=\\x\r\nMenuHistory03=/b.ign\r\nMenuHistory04=/c.ign\r\n");
+  StoredSettings s;
+  LoadApplicationIni(path.string(), s);
+  ASSERT_EQ(s.History.HistoryCount, 4);
+  EXPECT_EQ(s.History.HistoryPath[1], "/a.ign");
+  EXPECT_EQ(s.History.HistoryPath[2], "/b.ign");
+  EXPECT_EQ(s.History.HistoryPath[3], "/c.ign");
+  EXPECT_EQ(s.History.HistoryCaption[2], "2 b");
+  ASSERT_TRUE(SaveApplicationIni(path.string(), s).ok);
+  StoredSettings back;
+  LoadApplicationIni(path.string(), back);
+  EXPECT_EQ(back.History.HistoryCount, 4);
+  EXPECT_EQ(back.History.HistoryPath[3], "/c.ign");
+}
+
 TEST(DefaultIni, GoldenBytes) {
   Image image{};
   for (int i = 0; i < kDefaultIniValues; ++i)

@@ -416,3 +416,45 @@ TEST_F(FileCommands, RecentFilesOpenAndForgetDeletedFiles) {
   EXPECT_EQ(form_->History.HistoryCount, 1);
   EXPECT_FALSE(HistoryItem1()->isVisible());
 }
+
+// application.ini follows each of Open, Save and New at once: a program ended right after one
+// of them starts again with that file as current and in the recent files.
+TEST_F(FileCommands, SettingsAreSavedAtTheEndOfOpenSaveAndNew) {
+  struct Stored {
+    std::string file, dialogFile, history0, history1;
+  };
+  const auto stored = [&] {
+    IniFile ini;
+    ini.Load(form_->AppIniPath);
+    return Stored{ini.ReadString("BASIC", "File", "?"), ini.ReadString("BASIC", "IniFileDir", "?"),
+                  ini.ReadString("BASIC", "MenuHistory00", "?"),
+                  ini.ReadString("BASIC", "MenuHistory01", "?")};
+  };
+  const fs::path a = ValidFile("a.ign", 17);
+  TestPrompts().fileAnswers = {a.string()};
+  form_->MenuOpen->trigger();
+  ASSERT_EQ(form_->CurrentFile, a.string());
+  Stored s = stored();
+  EXPECT_EQ(s.file, a.string());
+  EXPECT_EQ(s.dialogFile, a.string());
+  EXPECT_EQ(s.history0, a.string());
+
+  const fs::path b = files_.Path() / "b.ign";
+  TestPrompts().fileAnswers = {b.string()};
+  form_->MenuSave->trigger();
+  ASSERT_EQ(form_->CurrentFile, b.string());
+  s = stored();
+  EXPECT_EQ(s.file, b.string());
+  EXPECT_EQ(s.dialogFile, b.string());
+  EXPECT_EQ(s.history0, b.string());
+  EXPECT_EQ(s.history1, a.string());
+
+  TestPrompts().boxAnswers = {Id::Yes};
+  form_->MenuNew->trigger();
+  ASSERT_TRUE(form_->CurrentFile.empty());
+  s = stored();
+  EXPECT_EQ(s.file, "");
+  EXPECT_EQ(s.dialogFile, b.string());  // the dialogs keep their name
+  EXPECT_EQ(s.history0, "");
+  EXPECT_EQ(s.history1, b.string());
+}

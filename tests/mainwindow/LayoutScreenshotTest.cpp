@@ -6,22 +6,34 @@
 #include <QPixmap>
 #include <cstdlib>
 
+#include "foundation/LangText.h"
 #include "mainwindow/TMainForm.h"
 #include "support/TempDir.h"
 #include "tests/mainwindow/ParamPageFixture.h"
 
 // Shows the window and grabs it into a PNG: into $PELMOX_SCREENSHOT when that is set (the
-// screenshot script runs this under a real X server), else into a temporary folder. The picture
-// must hold more than the background colour.
+// screenshot script runs this under a real X server), else into a temporary folder; in the
+// language $PELMOX_SCREENSHOT_LANGUAGE names (0 English, 1 German, 2 Czech; English without
+// it). The picture must hold more than the background colour.
 TEST(LayoutScreenshot, WindowIsDrawn) {
   TempDir config;
   setenv("XDG_CONFIG_HOME", config.Str().c_str(), 1);
   TMainForm form;
   form.Timer1->stop();
-  // A preset's defaults, so that every edit shows a value.
+  // A preset's defaults, so that every edit shows a value, with both inputs on functions that
+  // enable the start-limiter and clutch rows.
   form.Params = ParamPageTest::Defaults(0);
+  form.Params[16] = 4;
+  form.Params[17] = 2;
   form.FillPolarityItems();
-  form.ParamsToControls();
+  const char* language = std::getenv("PELMOX_SCREENSHOT_LANGUAGE");
+  const int lng = language ? std::atoi(language) : 0;
+  if (lng == 1)
+    form.MenuGermanClick();
+  else if (lng == 2)
+    form.MenuCzechClick();
+  else
+    form.MenuEnglishClick();
   form.show();
   QElapsedTimer deadline;
   deadline.start();
@@ -42,4 +54,5 @@ TEST(LayoutScreenshot, WindowIsDrawn) {
   }
   EXPECT_GT(differing, 500);
   form.close();
+  LngIndex = 0;
 }

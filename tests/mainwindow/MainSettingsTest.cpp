@@ -12,6 +12,7 @@
 #include "foundation/LangText.h"
 #include "mainwindow/TMainForm.h"
 #include "platform/core/SettingsFolder.h"
+#include "platform/qt/TEdit.h"
 #include "support/FileBytes.h"
 #include "support/TempDir.h"
 #include "support/TestPrompts.h"
@@ -171,4 +172,50 @@ TEST_F(MainSettings, MonitorPlayerChoiceSurvivesStartUp) {
   form.MenuMonitorPlayerClick();  // hides it: the choice is now off
   EXPECT_FALSE(form.MenuMonitorPlayer->isChecked());
   EXPECT_EQ(stored(), 0);
+}
+
+// Closing the window saves both files, with what the page shows: an entry typed but not yet
+// committed, and a language chosen since the last save.
+TEST_F(MainSettings, ClosingSavesTheSettingsWithATypedEntry) {
+  TMainForm form;
+  form.Timer1->stop();
+  form.MenuGermanClick();  // stored with the next save only
+  const int typed = form.Params[3] == 23 ? 24 : 23;
+  form.EditBaseAdv->setText(QString::number(typed));  // typed, never committed
+  ASSERT_NE(form.Params[3], typed);
+  std::filesystem::remove(AppIni());
+  std::filesystem::remove(DefaultIni());
+  form.close();
+  ASSERT_TRUE(form.Closed());
+  IniFile ini;
+  ASSERT_EQ(ini.Load(AppIni().string()).status, IniFile::LoadStatus::Ok);
+  EXPECT_EQ(ini.ReadInteger("BASIC", "Language", -1), 1);
+  std::array<uint8_t, kDefaultIniValues> image{};
+  const DefaultIniLoad load = LoadDefaultIni(DefaultIni().string(), image);
+  ASSERT_TRUE(load.opened);
+  EXPECT_EQ(load.values, kDefaultIniValues);
+  EXPECT_EQ(image[3], typed);
+}
+
+// A language word on the command line wins over the language stored in the settings.
+TEST_F(MainSettings, CommandLineLanguageWinsOverTheStoredOne) {
+  struct Case {
+    int stored;  // the stored code: 0 English, 1 German, 3 Czech
+    const char* word;
+    int language;
+  };
+  const Case cases[] = {{1, "CESKY", 2}, {3, "ENGLISH", 0}, {0, "DEUTSCH", 1}, {3, "other", 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word);
+    StoreAppIni("[BASIC]\r\nLanguage=" + std::to_string(c.stored) + "\r\n");
+    LngIndex = 0;
+    TMainForm::Arguments = {c.word};
+    {
+      TMainForm form;
+      form.Timer1->stop();
+      EXPECT_EQ(LngIndex, c.language);
+      EXPECT_EQ(form.MenuEnglish->isChecked(), c.language == 0);
+    }
+    TMainForm::Arguments.clear();
+  }
 }

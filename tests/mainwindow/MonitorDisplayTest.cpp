@@ -243,19 +243,21 @@ TEST_F(MonitorDisplayTest, EngineSpeedGaugeAgainstTheLimiter) {
   }
 }
 
-TEST_F(MonitorDisplayTest, CountsTestValuesCountdownAndDataError) {
+// The display leaves the saving countdown alone: only a status reply brings the unit's.
+TEST_F(MonitorDisplayTest, CountsTestValuesAndDataErrorLeavingTheCountdown) {
   Word(2, 1234);
   for (int n = 1; n <= 8; ++n) Word(n + 2, static_cast<uint16_t>(1000 * n + 1));
   Word(23, 0xBEEF);
   Byte(49, 1);
   Byte(50, 109);
+  form_->SavingCountdown = 1;
   form_->ShowMonitor();
   EXPECT_EQ(Text(form_->LabelPocetProgramovani), "Number of Programing= = 1234");
   for (int n = 1; n <= 8; ++n) {
     EXPECT_EQ(Text(form_->LabelTest[static_cast<size_t>(n - 1)]),
               "Test" + std::to_string(n) + " = " + std::to_string(1000 * n + 1) + " ");
   }
-  EXPECT_EQ(form_->SavingCountdown, 0xBEEF);
+  EXPECT_EQ(form_->SavingCountdown, 1);
   EXPECT_FALSE(form_->LabelEeDataErr->isHidden());
   Byte(49, 0);
   form_->ShowMonitor();

@@ -56,8 +56,8 @@ const Row kRows[] = {
     {"Start of lobe",         8,   1,  3,    1,  0, -1, {F, F, F, F, T, F, T, T, F, T, F}},
     {"Suzuki",                9,   1,  3,    1,  0, -1, {F, F, F, F, T, F, T, T, T, T, F}},
     {"monitor unreported",    0,   1,  3,    1,  2, -1, {F, F, F, F, T, T, T, T, T, F, T}},
-    // The start-limiter rule decides its edit after the curve rule; the up-down keeps the
-    // curve rule's enabled state.
+    // With no curve shown the start-limiter and clutch edits stay disabled (their labels
+    // follow the inputs); the up-downs keep the curve rule's enabled state.
     {"monitor, start lim",    0,   4,  2,    1,  2, -1, {T, T, T, T, T, T, T, T, T, F, T}},
     {"monitor on B",          0,   1,  3,    1,  2,  1, {F, F, F, F, T, T, T, T, T, T, F}},
 };
@@ -76,12 +76,15 @@ TEST_F(ParamPageTest, StateRules) {
     Show(p, row.indicator);
     const States& s = row.states;
     TMainForm& f = *form_;
-    EXPECT_EQ(f.EditOmez1->isEnabled(), s.startLimiterEdit);
+    // An edit of an A/B pair takes an entry only while a curve is shown: with none, no byte
+    // would receive what the user types.
+    EXPECT_EQ(f.EditOmez1->isEnabled(), s.startLimiterEdit && s.pairs);
     EXPECT_EQ(f.LabelOmez1->isEnabled(), s.startLimiterEdit);
     EXPECT_EQ(!f.UpDownOmez1->isHidden(), s.startLimiterArrows);
+    for (QWidget* w : {static_cast<QWidget*>(f.EditClutch1), static_cast<QWidget*>(f.EditClutch2)})
+      EXPECT_EQ(w->isEnabled(), s.clutchEdits && s.pairs) << w->objectName().toStdString();
     for (QWidget* w :
-         {static_cast<QWidget*>(f.EditClutch1), static_cast<QWidget*>(f.LabelClutch1),
-          static_cast<QWidget*>(f.EditClutch2), static_cast<QWidget*>(f.LabelClutch2)}) {
+         {static_cast<QWidget*>(f.LabelClutch1), static_cast<QWidget*>(f.LabelClutch2)}) {
       EXPECT_EQ(w->isEnabled(), s.clutchEdits) << w->objectName().toStdString();
     }
     EXPECT_EQ(!f.UpDownClutch1->isHidden(), s.clutchArrows);

@@ -2,6 +2,7 @@
 // through the controls of a shown window.
 #include <QAction>
 #include <QCheckBox>
+#include <QMenuBar>
 #include <QPalette>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -10,6 +11,7 @@
 #include "mainwindow/ShownMainForm.h"
 #include "platform/core/SettingsFolder.h"
 #include "platform/qt/Colors.h"
+#include "platform/qt/TComboBox.h"
 #include "platform/qt/TLabel.h"
 #include "platform/qt/TRadioGroup.h"
 
@@ -256,6 +258,69 @@ TEST_F(UndoCommands, ComparisonWithTheUnitInSlotFour) {
   EXPECT_TRUE(slot4->isHidden());
   Click(form->SpeedButtonZpet);
   EXPECT_TRUE(slot4->isHidden());
+}
+
+// The menu's keys reach their items while an edit of the page has the focus, as they do from
+// the window: the edit's own text undo never takes Ctrl+Z from the menu.
+TEST_F(UndoCommands, UndoAndRedoKeysWorkFromAnEdit) {
+  const uint8_t before = form->Params[3];
+  const auto undoKey = [&](QWidget* focused) {
+    ASSERT_TRUE(focused->hasFocus());
+    QTest::keyClick(focused, Qt::Key_Z, Qt::ControlModifier);
+  };
+
+  // A step committed elsewhere, then the focus in an edit.
+  StepBaseAdvance(+1);
+  form->EditHardLimiter->setFocus(Qt::TabFocusReason);
+  undoKey(form->EditHardLimiter);
+  EXPECT_EQ(int(form->Params[3]), int(before));
+  EXPECT_TRUE(CanRedo());
+  form->EditHardLimiter->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(form->EditHardLimiter, Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(int(form->Params[3]), before + 1);
+
+  // After typing into the edit: the typed entry does not make the key the edit's.
+  TypeInto(form->EditHardLimiter, "12000");
+  undoKey(form->EditHardLimiter);
+  EXPECT_EQ(int(form->Params[3]), int(before));
+  EXPECT_NE(form->EditHardLimiter->text(), "12000");
+
+  // After stepping with the edit's arrows (the Up key of the edit is its up-down's).
+  form->EditBaseAdv->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(form->EditBaseAdv, Qt::Key_Up);
+  ASSERT_EQ(form->Params[3], before + 1);
+  form->EditBaseAdv->setFocus(Qt::TabFocusReason);
+  undoKey(form->EditBaseAdv);
+  EXPECT_EQ(int(form->Params[3]), int(before));
+}
+
+// Every enabled menu item with a key takes it from any control of the page.
+TEST_F(UndoCommands, EveryMenuKeyReachesItsItemFromThePage) {
+  StepBaseAdvance(+1);  // Undo has something to do
+  TestPrompts().boxAnswers = {Id::No};
+  QList<QAction*> items;
+  for (QAction* action : form->MainMenu1->findChildren<QAction*>())
+    if (!action->shortcut().isEmpty() && action->isEnabled()) items.append(action);
+  ASSERT_GE(items.size(), 10);
+  const QList<QWidget*> holders = {form->EditBaseAdv, form->EditHardLimiter, form->ComboBoxBike,
+                                   form->CheckBoxPredPalec};
+  for (QWidget* holder : holders) {
+    for (QAction* action : items) {
+      if (!action->isEnabled()) continue;  // Undo after it has run, for instance
+      SCOPED_TRACE(holder->objectName().toStdString() + " " +
+                   action->shortcut().toString().toStdString());
+      holder->setFocus(Qt::TabFocusReason);
+      ASSERT_TRUE(holder->hasFocus());
+      int triggered = 0;
+      const auto connection =
+          QObject::connect(action, &QAction::triggered, [&triggered] { ++triggered; });
+      const QKeyCombination key = action->shortcut()[0];
+      QTest::keyClick(holder, key.key(), key.keyboardModifiers());
+      QObject::disconnect(connection);
+      EXPECT_EQ(triggered, 1) << action->objectName().toStdString();
+      TestPrompts().boxAnswers = {Id::No};
+    }
+  }
 }
 
 }  // namespace

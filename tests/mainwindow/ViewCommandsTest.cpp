@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFile>
 #include <QGroupBox>
+#include <QUrl>
 #include <cstdlib>
 
 #include "foundation/LangText.h"
@@ -30,6 +32,19 @@ TEST(WebPages, AddressFollowsTheLanguage) {
     EXPECT_EQ(WebPageAddress(web.SiteBase, c.page, c.language), c.expected) << c.language;
   EXPECT_EQ(WebPageAddress("https://mirror.pelmox.example/site/", WebPage::Upload, 2),
             "https://mirror.pelmox.example/site/cz/stahnout/upload");
+}
+
+// While the pages' base address is a placeholder that no browser reaches, the README says that
+// the help and update pages are not online yet.
+TEST(WebPages, ReadmeSaysThatPlaceholderPagesAreNotOnline) {
+  const WebAddresses web;
+  const QUrl site(QString::fromStdString(web.SiteBase));
+  if (!site.host().endsWith(".example")) GTEST_SKIP() << "the pages have a real address";
+  QFile readme(QStringLiteral(PELMOX_SOURCE_DIR "/README.md"));
+  ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(readme.readAll()).simplified();
+  EXPECT_TRUE(text.contains("help and update pages are not yet online"));
+  EXPECT_TRUE(text.contains(site.host()));
 }
 
 namespace {

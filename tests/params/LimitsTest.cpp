@@ -170,7 +170,11 @@ TEST(CheckParams, CurveSelectionAEqualsBCopiesEveryASetting) {
   std::mt19937 rng(5);
   ParamImage p = Random(rng);
   p[22] = 3;
+  // Point counts within their range and different, so that the copy shows.
+  p[1] = 7;
+  p[2] = 12;
   CheckParams(p);
+  EXPECT_EQ(p[1], 7);
   EXPECT_EQ(p[7], p[6]);
   EXPECT_EQ(p[25], p[24]);
   EXPECT_EQ(p[5], p[4]);

@@ -2,40 +2,40 @@
 
 #include <algorithm>
 
-#include "comm/FrameCheck.h"
 #include "comm/FrameProtocol.h"
+#include "tools/unitsim/SimFrames.h"
 
 int RequestParser::WcomAt(size_t s, int* length) const {
   const size_t avail = pending_.size() - s;
   const uint8_t* p = pending_.data() + s;
   for (size_t i = 0; i < 7 && i < avail; ++i)
-    if (p[i] != kWcomSync[i]) return -1;
+    if (p[i] != simframe::kSync[i]) return -1;
   if (avail < 8) return 0;
   const uint8_t nibble = p[7] & 0xF0;
-  if (nibble != kWcomKindCrc && nibble != kWcomKindSum) return -1;
-  if (avail < static_cast<size_t>(kWcomHeaderSize)) return 0;
+  if (nibble != simframe::kCrc && nibble != simframe::kWordSum) return -1;
+  if (avail < static_cast<size_t>(simframe::kWHeader)) return 0;
   const int n = p[12] | (p[13] << 8);
-  if (n > kWcomMaxRecvData) return -1;
-  if (avail < static_cast<size_t>(n + kWcomOverhead)) return 0;
-  return WcomFrameValid(p, static_cast<int>(avail), length) ? 1 : -1;
+  if (n > simframe::kWMaxData) return -1;
+  if (avail < static_cast<size_t>(n + simframe::kWOverhead)) return 0;
+  return simframe::WFrameValid(p, static_cast<int>(avail), length) ? 1 : -1;
 }
 
 int RequestParser::IgnAt(size_t s, int* dataLength) const {
-  if (pending_[s] & kIgnReplyBit) return -1;  // requests have bit 7 clear
+  if (pending_[s] & simframe::kIgnReplyBit) return -1;  // requests have bit 7 clear
   const size_t avail = pending_.size() - s;
   const uint8_t* p = pending_.data() + s;
   int result = -1;
   // Requests of the other IGN sizes (the search probes them all) are taken as frames too, so
   // that their bytes never combine with the next request into a false frame.
   for (int n : {50, 100, 150, 300}) {
-    if (avail < static_cast<size_t>(n + kIgnOverhead)) {
+    if (avail < static_cast<size_t>(n + simframe::kIgnOverhead)) {
       result = 0;
       continue;
     }
-    if (!IgnFrameValid(p, n)) continue;
+    if (!simframe::IgnFrameValid(p, n)) continue;
     // Command 0 is the reset, which carries its code; a zero command without it is the zero
     // data of a cut frame, not a request.
-    if (p[0] == kIgnCmdReset && n == kIgnData &&
+    if (p[0] == simframe::kIgnReset && n == kIgnData &&
         (p[1 + kResetCodeOffset] != kResetCode[0] || p[2 + kResetCodeOffset] != kResetCode[1]))
       continue;
     *dataLength = n;
@@ -60,12 +60,12 @@ bool RequestParser::TakeAt(size_t s, std::vector<SimRequest>& out) {
   const uint8_t* p = pending_.data() + s;
   if (w) {
     r.wcom = true;
-    r.wordSum = (p[7] & 0xF0) == kWcomKindSum;
+    r.wordSum = (p[7] & 0xF0) == simframe::kWordSum;
     r.command = p[8] | (p[9] << 8);
     r.address = p[10] | (p[11] << 8);
-    r.data.assign(p + kWcomHeaderSize, p + wlen - 2);
+    r.data.assign(p + simframe::kWHeader, p + wlen - 2);
   } else {
-    wlen = ignData + kIgnOverhead;
+    wlen = ignData + simframe::kIgnOverhead;
     r.command = p[0];
     r.data.assign(p + 1, p + 1 + ignData);
   }
@@ -100,8 +100,8 @@ std::vector<SimRequest> RequestParser::Push(const uint8_t* bytes, int count) {
       if (WcomAt(s, &unused) == 0 || IgnAt(s, &unused) == 0) keepFrom = s;
     }
     Drop(keepFrom);
-    if (pending_.size() > static_cast<size_t>(2 * kWcomMaxFrame))
-      Drop(pending_.size() - kWcomMaxFrame);
+    if (pending_.size() > static_cast<size_t>(2 * (simframe::kWOverhead + simframe::kWMaxData)))
+      Drop(pending_.size() - (simframe::kWOverhead + simframe::kWMaxData));
     return out;
   }
 }

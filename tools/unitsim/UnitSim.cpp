@@ -13,8 +13,8 @@
 #include <cstring>
 #include <filesystem>
 
-#include "comm/FrameBuild.h"
 #include "comm/FrameProtocol.h"
+#include "tools/unitsim/SimFrames.h"
 
 namespace {
 
@@ -23,6 +23,8 @@ constexpr auto kLineGap = std::chrono::milliseconds(100);
 constexpr size_t kRequestLog = 256;
 constexpr char kUnitName[] = "Pelmox";
 constexpr int kHardwareVersion = 1;
+// The largest data block the unit takes in one W frame.
+constexpr int kLargestWData = 512;
 
 int SpeedToBaud(speed_t s) {
   switch (s) {
@@ -337,6 +339,11 @@ UnitSim::Block UnitSim::StatusReply() {
   return s;
 }
 
+// Each changed read reply has another bit changed, so that no two of them agree.
+uint8_t UnitSim::FlakyBit() {
+  return static_cast<uint8_t>(1u << (flakyReads_++ % 8));
+}
+
 void UnitSim::StartSaving() {
   if (savingLeft_ == 0) {
     // One programming, however many blocks it writes: word 2 counts them.
@@ -349,25 +356,24 @@ void UnitSim::StartSaving() {
 }
 
 bool UnitSim::AnswerIgn(const SimRequest& r, std::vector<uint8_t>& reply) {
-  uint8_t frame[kBlockSize + kIgnOverhead];
   Block d;
   std::copy(r.data.begin(), r.data.end(), d.begin());
   const int cmd = r.command;
-  if (cmd == kIgnCmdStatus) {
+  if (cmd == simframe::kIgnStatus) {
     d = StatusReply();
-  } else if (cmd == kIgnCmdInfo) {
+  } else if (cmd == simframe::kIgnInfo) {
     d = info_;
     if (TakeFailure(Failure::OtherVariant)) d[10] = static_cast<uint8_t>(otherVariant_);
-  } else if (cmd == kIgnCmdRead || cmd == kIgnCmdRead + 1) {
-    const int b = cmd - kIgnCmdRead;
+  } else if (cmd == simframe::kIgnRead || cmd == simframe::kIgnRead + 1) {
+    const int b = cmd - simframe::kIgnRead;
     std::copy_n(image_.begin() + b * kBlockSize, kBlockSize, d.begin());
-    if (TakeFailure(Failure::FlakyRead)) d[7] ^= 0x01;
-  } else if (cmd == kIgnCmdWrite || cmd == kIgnCmdWrite + 1) {
-    const int b = cmd - kIgnCmdWrite;
+    if (TakeFailure(Failure::FlakyRead)) d[7] ^= FlakyBit();
+  } else if (cmd == simframe::kIgnWrite || cmd == simframe::kIgnWrite + 1) {
+    const int b = cmd - simframe::kIgnWrite;
     std::copy(d.begin(), d.end(), image_.begin() + b * kBlockSize);
     StartSaving();
     if (TakeFailure(Failure::BadWriteEcho)) d[3] ^= 0x01;
-  } else if (cmd == kIgnCmdReset) {
+  } else if (cmd == simframe::kIgnReset) {
     if (d[kResetCodeOffset] != kResetCode[0] || d[kResetCodeOffset + 1] != kResetCode[1])
       return false;
     ++resetCount_;
@@ -375,54 +381,54 @@ bool UnitSim::AnswerIgn(const SimRequest& r, std::vector<uint8_t>& reply) {
   } else {
     return false;  // status blocks above 0, image blocks above 1 and unknown commands
   }
-  const int n = BuildIgn50Frame(frame, cmd | kIgnReplyBit, 0, d.data(), 0);
-  reply.assign(frame, frame + n);
+  reply =
+      simframe::IgnFrame(static_cast<uint8_t>(cmd | simframe::kIgnReplyBit), d.data(), kBlockSize);
   return true;
 }
 
 bool UnitSim::AnswerWcom(const SimRequest& r, std::vector<uint8_t>& reply) {
-  const uint32_t sum = r.wordSum ? kWcomFlagSum : 0;
-  const int maxData = wcomFrameSize_ - kWcomOverhead;
+  const int maxData = wcomFrameSize_ - simframe::kWOverhead;
   const int addr = r.address;
-  auto build = [&](uint32_t cmd, int address, const uint8_t* data, int n) {
-    reply.resize(kWcomOverhead + n);
-    BuildWcomFrame(reply.data(), cmd | sum, address, n, data);
+  auto build = [&](uint8_t kind, uint16_t cmd, int address, const uint8_t* data, int n) {
+    reply = simframe::WFrame(r.wordSum, kind, cmd, static_cast<uint16_t>(address), data, n);
     return true;
   };
   auto ok = [&](int address, const uint8_t* data, int n) {
-    return build(r.command | kWcomFlagReply, address, data, n);
+    return build(simframe::kReply, static_cast<uint16_t>(r.command), address, data, n);
   };
   // A request the unit cannot serve gets the second reply kind without data.
-  auto refuse = [&] { return build(r.command | kWcomFlagReply2, addr, nullptr, 0); };
+  auto refuse = [&] {
+    return build(simframe::kRefusal, static_cast<uint16_t>(r.command), addr, nullptr, 0);
+  };
   const int asked = r.data.size() >= 2 ? (r.data[0] | (r.data[1] << 8)) : -1;
 
   switch (r.command) {
-    case kWcomCmdIdentify: {
+    case simframe::kWIdentify: {
       std::vector<uint8_t> d(kUnitName, kUnitName + sizeof kUnitName);  // NUL included
       PutLE16(d, wcomFrameSize_);
       PutLE16(d, kHardwareVersion);
       PutLE16(d, TakeFailure(Failure::OtherType) ? otherType_ : unitType_);
       return ok(0, d.data(), static_cast<int>(d.size()));
     }
-    case kWcomCmdInfo: {
+    case simframe::kWInfo: {
       if (asked < 0 || asked > maxData || addr + asked > kBlockSize) return refuse();
       Block info = info_;
       if (TakeFailure(Failure::OtherVariant)) info[10] = static_cast<uint8_t>(otherVariant_);
       return ok(addr, info.data() + addr, asked);
     }
-    case kWcomCmdRead: {
+    case simframe::kWRead: {
       if (asked < 0 || asked > maxData || addr + asked > kImageSize) return refuse();
       Image image = image_;
-      if (TakeFailure(Failure::FlakyRead)) image[addr] ^= 0x01;
+      if (TakeFailure(Failure::FlakyRead)) image[addr] ^= FlakyBit();
       return ok(addr, image.data() + addr, asked);
     }
-    case kWcomCmdStatus: {
+    case simframe::kWStatus: {
       const int n = static_cast<int>(r.data.size());
       if (n > maxData || addr + n > kBlockSize) return refuse();
       const Block s = StatusReply();
       return ok(addr, s.data() + addr, n);
     }
-    case kWcomCmdWrite: {
+    case simframe::kWWrite: {
       const int n = static_cast<int>(r.data.size());
       if (n > maxData || addr + n > kImageSize) return refuse();
       std::copy(r.data.begin(), r.data.end(), image_.begin() + addr);
@@ -431,11 +437,11 @@ bool UnitSim::AnswerWcom(const SimRequest& r, std::vector<uint8_t>& reply) {
       if (shortReplies_) {
         std::vector<uint8_t> d;
         PutLE16(d, echoed);
-        return build(kWcomShortReply | kWcomFlagReply, kWcomCmdWrite, d.data(), 2);
+        return build(simframe::kReply, simframe::kWShortReply, simframe::kWWrite, d.data(), 2);
       }
       return ok(echoed, nullptr, 0);
     }
-    case kWcomCmdReset:
+    case simframe::kWReset:
       if (addr != kResetAddress) return refuse();
       ++resetCount_;
       savingLeft_ = 0;
@@ -569,7 +575,7 @@ void UnitSim::SetFamilies(bool ign, bool wcom) {
 }
 void UnitSim::SetWcomFrameSize(int size) {
   std::lock_guard lock(mutex_);
-  wcomFrameSize_ = std::clamp(size, kWcomOverhead + 1, kWcomOverhead + kWcomMaxSendData);
+  wcomFrameSize_ = std::clamp(size, simframe::kWOverhead + 1, simframe::kWOverhead + kLargestWData);
 }
 void UnitSim::SetShortReplies(bool on) {
   std::lock_guard lock(mutex_);

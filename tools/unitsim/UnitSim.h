@@ -32,7 +32,7 @@ class UnitSim {
     Noise,         // NoiseBytes() go out before each reply
     Vanish,        // after VanishAfter() answered requests the pty is closed and unlinked
     BadWriteEcho,  // a write reply echoes one changed byte
-    FlakyRead,     // a read reply carries one changed byte
+    FlakyRead,     // a read reply carries one changed byte, changed differently each time
   };
   static constexpr int kImageSize = 100;
   static constexpr int kBlockSize = 50;
@@ -117,6 +117,7 @@ class UnitSim {
   bool TakeFailure(Failure mode);  // true when the mode applies to this reply (counts it)
   Block StatusReply();
   void StartSaving();
+  uint8_t FlakyBit();
   void Queue(std::vector<uint8_t> bytes, Clock::time_point due, bool held, bool reply);
   void SendDue(Clock::time_point now);
   std::chrono::microseconds NextWait(Clock::time_point now) const;
@@ -179,6 +180,7 @@ class UnitSim {
   int resetCount_ = 0;
   int writeCount_ = 0;
   int lineSpeed_ = 0;
+  int flakyReads_ = 0;
 };
 
 const char* UnitSimFailureName(UnitSim::Failure mode);

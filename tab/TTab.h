@@ -1,0 +1,353 @@
+#pragma once
+// The curve control: a table-and-graph editor of up to eight sheets.
+//
+// It comes in two classes. TTabModel holds every field of the control and all of its logic:
+// the routing of input to the views, hover, hints and cursors, the tick, the sheets, the
+// editing, and the drawing into its own off-screen bitmap (QtGui only). It needs no window, so
+// tests drive it directly. TTab is the QWidget on top: it turns Qt's events into the model's
+// calls, copies the off-screen picture to the screen, and carries out what the model asks of
+// the window (cursor, hint, focus, tab stop, the pop-up menu) through the model's platform
+// hooks. The control's operations are the model's members and are reached through TTab alike.
+//
+// The model's members stand in sections, one per concern, each headed by its own comment; a
+// concern's declarations go into its section. The calls that the core makes into the other
+// concerns are virtual, so that tests can watch what the core asks of them.
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/core/ColorRef.h"
+#include "platform/core/TRect.h"
+#include "platform/qt/TBitmap.h"
+#include "tab/CSheet.h"
+#include "tab/THitRects.h"
+#include "tab/TTabButton.h"
+#include "tab/TTabGraph.h"
+#include "tab/TTabScroll.h"
+#include "tab/TabLimits.h"
+
+class QMenu;
+class TCanvas;
+struct TTabViewHandlers;
+
+constexpr int kTabButtons = 30;
+constexpr int kToolBitmaps = 18;
+
+// Style bits, fixed at construction.
+constexpr int kStyleHeaderButtons = 0x0001;  // header with tool buttons
+constexpr int kStyleNoButtons = 0x0002;      // with 0x0001: no tool buttons after all
+constexpr int kStyleTable = 0x0010;          // the views allowed
+constexpr int kStyleGraph2D = 0x0020;
+constexpr int kStyleGraph3D = 0x0040;
+constexpr int kStyleSingleTitle = 0x0100;  // a single sheet shows its title with an on/off box
+constexpr int kStylePositionButtons = 0x1000;
+constexpr int kStyleCheckMap = 0x2000;  // the on/off map drawn over the grid
+
+// Cursor kinds, the index into TTabModel::Cursors.
+enum TabCursor { kCursorArrow = 0, kCursorIBeam = 1, kCursorCross = 2, kCursorSizeAll = 3 };
+
+class TTabModel {
+ public:
+  // ---- core and routing: construction, fields, input routing, hover, hints, cursors, tick
+
+  // A width of 0 means 500 and a height of 0 means 200; pixelsPerInch scales the header sizes.
+  TTabModel(int width, int height, int style, int pixelsPerInch);
+  virtual ~TTabModel();
+  TTabModel(const TTabModel&) = delete;
+  TTabModel& operator=(const TTabModel&) = delete;
+
+  // The control's client size in pixels, kept by the window.
+  int Width = 0;
+  int Height = 0;
+  // The control's colour (the background of the whole picture).
+  TColor Color = clBtnFace;
+  // Window state the model keeps for itself: the control has the input focus; it takes part
+  // in Tab navigation; the tool tip is on, with the hint text "short|long"; the cursor shown.
+  int Focused = 0;
+  int TabStop = 1;
+  int ShowHint = 0;
+  std::string Hint;
+  Qt::CursorShape CurrentCursor = Qt::ArrowCursor;
+  // The owner's change callback: after a committed change and after a click on a sheet tab.
+  std::function<void()> OnChange;
+
+  TBitmap OffscreenBitmap;
+  int Redrawing = 0;
+  // Bit 0x1 redraw wanted, bit 0x2 relayout and redraw wanted; consumed by the redraw.
+  uint32_t RepaintFlags = 0;
+  int Active = 1;
+  int LayoutLanguage = 0;
+  int PixelsPerInch = 96;
+  TTabGraph Graph;
+  // The main view: 0 none, 1 table, 2 2D graph, 4 3D graph; the views shown: the main view,
+  // plus 2 for a companion 2D graph, plus 8 for the on/off map.
+  int MainView = 1;
+  int ViewBits = 1;
+  int MouseX = 0;
+  int MouseY = 0;
+  int PopupPoint[2] = {0, 0};
+  int OverTable = 0;
+  int OverGraph = 0;
+  int SkipMouseMove = 0;
+  Qt::CursorShape Cursors[4] = {Qt::ArrowCursor, Qt::IBeamCursor, Qt::CrossCursor,
+                                Qt::SizeAllCursor};
+  const QImage* ToolBitmaps[kToolBitmaps] = {};
+  int TickCount = 0;
+  // The pending change of the change bracket.
+  int ChangeDeadline = 0;
+  int ChangeKinds = 0;
+  int ChangeCode = 0;
+  int ClipboardFormat = 0;
+  int Style = 0;
+  int VisibleCols = 15;
+  int VisibleRows = 10;
+  int ShownCols = 0;
+  int ShownRows = 0;
+  int Margin = 0;
+  int ExtraMargins[4] = {0, 0, 17, 17};  // left, top, right, bottom
+  int Margins[4] = {0, 0, 0, 0};
+  int HeaderGap = 0;
+  int TableX = 0;
+  int TableY = 0;
+  int RowHeaderWidth = 0;
+  int ColHeaderHeight = 0;
+  int CellsX = 0;
+  int CellsY = 0;
+  int GraphThreshold = 100;
+  float CellWidth = 0;
+  float CellHeight = 0;
+  THitRects VisibleRects;
+  THitRects AllRects;
+  int SheetCount = 0;
+  int CurSheetIndex = -1;
+  int PrevSheetIndex = 0;
+  CSheet Sheets[kMaxSheets];
+  CSheet* CurSheet = nullptr;
+  std::unique_ptr<int32_t[]> BlockSnapshot;
+  // Live values, written by the owner every tick.
+  int BaseAdvance = 0;
+  int LimiterRpm = 0;
+  int StartLimiterRpm = 0;
+  int CheckBand = 0;
+  int LiveRpm = 0;
+  int PrevLiveRpm = 0;
+  int LiveTp = 0;
+  int LiveIap = 0;
+  int LiveInj = 0;
+  int LiveAdvState = 0;
+  int LiveTa = 0;
+  int PrevLiveTa = 0;
+  int LiveTw = 0;
+  int PrevLiveTw = 0;
+  int LiveTst = 0;
+  uint8_t LiveAbsent[2] = {0, 0};
+  int PositionMode = 0;
+  // A text drawn over the control when not empty.
+  int OverlayX = 0;
+  int OverlayY = 0;
+  int OverlaySize = 0;
+  char OverlayText[128] = {};
+  int PrintLook = 0;
+  TColor Colors[12] = {0xFFFFFF, 0xC0C0C0, 0xE4D6D4, 0xF4EEEC, 0xFF8844, 0xC0C0C0,
+                       0x808080, 0x88F444, 0x00AAAA, 0x44F444, 0x44F4F4, 0xDDDDDD};
+  // The spin button pair.
+  int SpinCol = 0;
+  int SpinRow = 0;
+  int SpinShown = 0;
+  TRect SpinUpRect;
+  TRect SpinDownRect;
+  int SpinUpPressed = 0;
+  int SpinDownPressed = 0;
+  int SpinHover = 0;  // 0 none, 1 up, 2 down
+  int SpinPressTick = 0;
+  int SpinRepeated = 0;
+  int PlusMinusOnSelection = 0;
+  TTabButton Buttons[kTabButtons];
+  int ButtonCount = 0;
+  char OnlyCaptions[3][64] = {};
+  // Hover: edges of the selection frame (1 top, 2 left, 4 right, 8 bottom), its fill handle,
+  // a corner mark, a sheet tab (index + 1).
+  int HoverSizeAll = 0;
+  int HoverCross = 0;
+  int HoverInterpolate = 0;
+  int PrevHoverInterpolate = 0;
+  int HoverTab = 0;
+  int Shift = 0;
+  int Ctrl = 0;
+  // The inline editor.
+  int EditOpen = 0;
+  int CaretX = 0;
+  int CaretY = 0;
+  int CaretHeight = 0;
+  int CaretWidth = 0;
+  int EditCaret = 0;
+  int CaretPhase = 0;
+  TColor CaretColor = clBlack;
+  int EditCol = 0;
+  int EditRow = 0;
+  char EditText[128] = {};
+  int EditCaretX[128] = {};
+  int EditSelStart = 0;
+  int EditSelEnd = 0;
+  int EditTextLeft = 0;
+  int EditTextTop = 0;
+  int EditTextWidth = 0;
+  int EditTextHeight = 0;
+  int HoverText = 0;
+  // The block drag: 0 none, 1 extend, 2 move.
+  int DragMode = 0;
+  int DragStartX = 0;
+  int DragStartY = 0;
+  int DragRect[4] = {0, 0, 0, 0};
+  TTabScroll HScroll;
+  TTabScroll VScroll;
+  // A flag of the owner's: while it is non-zero the table follows the live cell.
+  int* AutoscrollFlag = nullptr;
+  int MonitorLambda = 0;
+
+  // Shift and Ctrl are read through this: QGuiApplication::queryKeyboardModifiers unless a
+  // test puts its own function here.
+  static Qt::KeyboardModifiers (*QueryModifiers)();
+
+  // The main view that a request (bits 1, 2, 4; 0 keeps the current one) comes to under the
+  // style's allowed views.
+  static int ResolveView(int mainView, int request, int style);
+  // The code that KeyInput works with for (keyDown, character); 0 for none.
+  static int KeyCode(int keyDown, int character);
+
+  // keyDown is a virtual-key code, character a character code; non-zero when consumed.
+  virtual int KeyInput(int keyDown, int character);
+  int CommonKey(int code);
+  // The sheet that Tab goes to with the sampled Shift and Ctrl; -1 to stay.
+  int TabTargetSheet() const;
+  void SetMousePos(int x, int y);
+  void ProcessMouseMove();
+  void ProcessLButtonDown();
+  void ProcessLButtonUp();
+  void ProcessRButtonDown();
+  void ProcessDblClick();
+  void ProcessMouseWheel(int delta);
+  void FocusLost();
+  void UpdateCursor();
+  void UpdateHint();
+  void Tick();
+  void BeginPrintLook();
+  void EndPrintLook();
+  // The screen picture: the off-screen bitmap, and the caret while it shows.
+  void PaintTo(TCanvas& screen);
+  // The control got a new client size.
+  void ControlResized(int width, int height);
+  void SampleModifiers();
+  // A current sheet that is Enabled and Shown.
+  bool SheetOn() const;
+  void NotifyOwner();
+
+  // Platform hooks: what the model asks of the window. Without one they do nothing.
+  // Paint: copy the picture to the screen again.
+  virtual void Paint() {}
+  virtual void TakeFocus() {}
+  virtual void ApplyCursor(Qt::CursorShape) {}
+  virtual void HintChanged() {}
+  virtual void TabStopChanged() {}
+  // Builds the context menu and shows it at the client position.
+  virtual void ShowPopupMenu(int, int) {}
+
+  // ---- sheets and axes interface, change bracket, live point
+  virtual void SelectSheet(int sheet);
+  virtual void UpdateLivePosition();
+  virtual void CommitDueChange();
+
+  // ---- tool buttons and scroll bars
+
+  // ---- layout and painting
+  virtual void LayoutHeader();
+  virtual void SetView(int request);
+  virtual void UpdateButtonStates(int force);
+  virtual void Redraw();
+
+  // ---- table painting
+
+  // ---- inline editor and navigation
+  virtual int CommitEdit();
+  virtual void ScrollBy(int dCols, int dRows);
+
+  // ---- editing commands
+  virtual void DoCommand(int code);
+  virtual void SpinStep(int n);
+  virtual void IncrementSelection(int n);
+
+  // ---- table mouse and keys
+  virtual void TableMouseMove();
+  virtual int TableMouseDown();
+  virtual int TableMouseUp();
+  virtual int TableRightButtonDown();
+  virtual int TableDblClick();
+  virtual int TableMouseWheel(int step);
+  virtual int TableKey(int code);
+
+  // ---- context menu
+
+  // ---- clipboard
+
+  // ---- graph views
+
+ private:
+  enum class MouseInput { Move, Down, Up };
+  int TableHandler(MouseInput input);
+  int ViewHandler(const TTabViewHandlers& view, MouseInput input);
+  bool RouteCaptured(MouseInput input);
+  bool OfferPress(MouseInput input);
+  bool OverViewToggle() const;
+  bool OverProportionalToggle() const;
+  bool OverTitleBox() const;
+  int HoveredButton() const;
+  void PressButton(int index);
+  void TickSpinRepeat();
+  void TickEditor();
+  void TickMonitorLambda();
+  void TickBandAutoscroll();
+  void TickDragAutoscroll();
+  void TickScrollBars();
+  // How far the mouse stands outside the shown cells, negative left of or above them.
+  int DistanceOutsideX() const;
+  int DistanceOutsideY() const;
+};
+
+class TTab : public QWidget, public TTabModel {
+  Q_OBJECT
+
+ public:
+  // ---- core and routing (Qt side)
+
+  // The owner's logical dpi becomes PixelsPerInch unless pixelsPerInch is given.
+  TTab(int width, int height, int style, QWidget* owner, int pixelsPerInch = 0);
+  ~TTab() override;
+
+  // The control's pop-up menu, shown by a right-button press.
+  QMenu* PopupMenu = nullptr;
+
+  void Paint() override;
+  void TakeFocus() override;
+  void ApplyCursor(Qt::CursorShape shape) override;
+  void HintChanged() override;
+  void TabStopChanged() override;
+  void ShowPopupMenu(int x, int y) override;
+
+  // ---- context menu (Qt side)
+  void BuildPopupMenu();
+
+ protected:
+  bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  // Route one input event to the model; RouteKey is true when the control took the key.
+  void RouteInput(QEvent* event);
+  bool RouteKey(QKeyEvent* event);
+  void RouteWheel(QWheelEvent* event);
+
+  // Wheel turns not yet making a whole notch of 120.
+  int wheelRest_ = 0;
+};
