@@ -9,6 +9,7 @@
 
 #include "mainwindow/MainLayoutParts.h"
 #include "mainwindow/TMainForm.h"
+#include "platform/qt/ControlKind.h"
 #include "platform/qt/FitFont.h"
 #include "platform/qt/TBevel.h"
 #include "platform/qt/TCGauge.h"
@@ -57,6 +58,7 @@ QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& text, 
                         int width, int height) {
   auto* box = new QCheckBox(text, parent);
   box->setObjectName(name);
+  DeclareControlKind(box, ControlKind::CheckBox);
   box->setGeometry(x, y, width, height);
   return box;
 }
@@ -73,6 +75,7 @@ QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& captio
   auto* box = new QGroupBox(caption, parent);
   UseFrameStyle(box);
   box->setObjectName(name);
+  DeclareControlKind(box, ControlKind::GroupBox);
   box->setGeometry(x, y, width, height);
   return box;
 }

@@ -6,6 +6,7 @@
 
 #include "mainwindow/MainLayoutParts.h"
 #include "platform/core/ColorRef.h"
+#include "platform/qt/ControlKind.h"
 #include "platform/qt/Hint.h"
 #include "platform/qt/TCGauge.h"
 #include "platform/qt/TEdit.h"
@@ -27,6 +28,7 @@ TCGauge* MakeGauge(QWidget* parent, const char* name, int x, int y, int width, T
 QPushButton* MakeTestButton(QWidget* parent, const char* name, const QString& caption, int x) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
+  DeclareControlKind(button, ControlKind::Button);
   button->setGeometry(x, 20, 76, 25);
   button->setFocusPolicy(Qt::ClickFocus);  // no tab stop
   return button;
@@ -141,6 +143,7 @@ void BuildPlayerAndStatus(TMainFormControls& c, QWidget* page) {
   c.LabelPlayPos = MakeLabel(player, "LabelPlayPos", QString(), 730, 27, 250);
   c.ScrollBarPlay = new QScrollBar(Qt::Horizontal, player);
   c.ScrollBarPlay->setObjectName("ScrollBarPlay");
+  DeclareControlKind(c.ScrollBarPlay, ControlKind::ScrollBar);
   c.ScrollBarPlay->setGeometry(14, 56, 954, 17);
   c.ScrollBarPlay->setPageStep(0);
 
@@ -155,6 +158,7 @@ void BuildPlayerAndStatus(TMainFormControls& c, QWidget* page) {
 
   c.PageControl1 = new QTabWidget(page);
   c.PageControl1->setObjectName("PageControl1");
+  DeclareControlKind(c.PageControl1, ControlKind::PageControl);
   c.PageControl1->setGeometry(1072, 48, 44, 26);
   c.PageControl1->setVisible(false);
 }

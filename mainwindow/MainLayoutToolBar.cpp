@@ -3,6 +3,7 @@
 
 #include "mainwindow/MainLayoutParts.h"
 #include "platform/core/ColorRef.h"
+#include "platform/qt/ControlKind.h"
 #include "platform/qt/Hint.h"
 #include "platform/qt/TLabel.h"
 #include "platform/qt/TRadioGroup.h"
@@ -24,6 +25,7 @@ QPushButton* MakeCommandButton(QWidget* parent, const char* name, const QString&
                                int width, const QString& hint) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
+  DeclareControlKind(button, ControlKind::Button);
   button->setGeometry(x, 14, width, 23);
   button->setFocusPolicy(Qt::ClickFocus);  // no tab stop
   SetHint(button, hint);

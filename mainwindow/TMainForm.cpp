@@ -34,6 +34,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   ConnectUnitCommands();
   ConnectFileCommands();
   ConnectPlayerCommands();
+  ConnectPrintCommand();
   FormCreate();
   Timer1->start();
 }

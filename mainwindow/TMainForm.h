@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "comm/CComCom.h"
+#include "foundation/CList.h"
 #include "foundation/MessageSlots.h"
 #include "foundation/RecentFiles.h"
 #include "foundation/SettingsFiles.h"
@@ -28,6 +29,8 @@
 
 class QCloseEvent;
 class QLabel;
+class QPaintDevice;
+class QRect;
 
 class TMainForm : public QMainWindow, public TMainFormControls {
   Q_OBJECT
@@ -481,6 +484,21 @@ class TMainForm : public QMainWindow, public TMainFormControls {
   bool PlayerLoad(const std::string& path);
   void PlayerTakeSequencerUnitCopy();
   void PlayerRestoreImages();
+
+  // ---- Printing of the window (PrintCommand.cpp, PrintLook.cpp) ----
+  // The print look's changes, each undone by PrintRestore; empty between prints.
+  CLISTOBJ PrintObjs{50, 50};
+  void ConnectPrintCommand();
+  // Print (SpeedButtonPrint, MenuPrint): the print dialog, then the window on one page.
+  void SpeedButtonPrintClick();
+  // Gives the window (container NULL) or a group box or page its print look.
+  void PrintPrepare(QWidget* container);
+  void PrintRestore();
+  // The window in its print look on the page of the device; the window is put back however
+  // the printing ends. False when the device could not be painted on.
+  bool PrintForm(QPaintDevice& device, const QRect& pageRect);
+  // Draws the window's whole client area, as it looks now, fitted into the page rectangle.
+  bool PrintClientArea(QPaintDevice& device, const QRect& pageRect) const;
 
   // ---- The curve sheet shown, until the curve control is in the window (CurveSheetView.cpp) ----
   // The current sheet of the curve control (0 A, 1 B), and the selection of a sheet.

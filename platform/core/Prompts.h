@@ -36,6 +36,15 @@ struct FileDialogRequest {
   std::string defaultExt;  // without the dot, e.g. "ign"
 };
 
+// The printer that the print dialog sets up. The window hands in the platform's printer, and
+// the dialog directs it to a printer of the system or to a PDF file.
+class IPrintTarget {
+ public:
+  virtual ~IPrintTarget() = default;
+  // From now on the output goes into this PDF file.
+  virtual void SetPdfFile(const std::string& path) = 0;
+};
+
 class IPrompts {
  public:
   virtual ~IPrompts() = default;
@@ -51,6 +60,8 @@ class IPrompts {
   virtual std::optional<std::string> SaveFile(const FileDialogRequest& request) = 0;
   // Opens a web page in the user's browser; false when it could not be handed over.
   virtual bool OpenUrl(const std::string& url) = 0;
+  // The print dialog: sets the target up as the user chose; false when it was cancelled.
+  virtual bool PrintDialog(IPrintTarget& target) = 0;
 };
 
 // The prompts the program uses; never null (a scripted stand-in until a real one is set).

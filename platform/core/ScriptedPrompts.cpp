@@ -60,9 +60,20 @@ bool ScriptedPrompts::OpenUrl(const std::string& url) {
   return urlResult;
 }
 
+bool ScriptedPrompts::PrintDialog(IPrintTarget& target) {
+  shown.push_back({"print", "", "", 0});
+  if (printAnswers.empty()) return false;
+  const std::optional<std::string> answer = printAnswers.front();
+  printAnswers.pop_front();
+  if (!answer) return false;
+  if (!answer->empty()) target.SetPdfFile(*answer);
+  return true;
+}
+
 void ScriptedPrompts::Clear() {
   boxAnswers.clear();
   fileAnswers.clear();
+  printAnswers.clear();
   shown.clear();
   fileRequests.clear();
   urlResult = true;

@@ -9,7 +9,7 @@
 class ScriptedPrompts : public IPrompts {
  public:
   struct Shown {
-    std::string kind;  // "box", "message", "open", "save", "url"
+    std::string kind;  // "box", "message", "open", "save", "url", "print"
     std::string text;  // the text, the dialog title or the address
     std::string caption;
     unsigned type = 0;
@@ -23,11 +23,15 @@ class ScriptedPrompts : public IPrompts {
   std::optional<std::string> OpenFile(const FileDialogRequest& request) override;
   std::optional<std::string> SaveFile(const FileDialogRequest& request) override;
   bool OpenUrl(const std::string& url) override;
+  bool PrintDialog(IPrintTarget& target) override;
 
   // Answers handed out in order; a box without a scripted answer returns its first button
-  // (OK or Yes), a file dialog without one is cancelled.
+  // (OK or Yes), a file dialog or print dialog without one is cancelled.
   std::deque<int> boxAnswers;
   std::deque<std::optional<std::string>> fileAnswers;
+  // The print dialog's answers: nothing cancels it, an empty text keeps the printer the target
+  // has, any other text is a PDF file to print into.
+  std::deque<std::optional<std::string>> printAnswers;
   bool urlResult = true;
   bool holdOpenMessages = false;
   std::vector<std::function<void()>> openMessages;  // the boxes held open, oldest first

@@ -5,8 +5,14 @@
 
 class QWidget;
 
-// Fills the control's background with the colour; clBtnFace gives the normal face again.
+// Fills the control's background and its face with the colour. clBtnFace gives the normal face
+// again: the palette the control inherits (with its font colour) and its own background fill as
+// it was before the program first coloured it.
 void SetControlColor(QWidget* control, TColor color);
+// The same for the background alone (the window role and the control's own background role),
+// the colour of a container: the controls inside it that have no colour of their own show it
+// through, while their buttons and fields keep their faces.
+void SetBackgroundColor(QWidget* control, TColor color);
 // clBtnFace for a control whose colour was never set.
 TColor ControlColor(const QWidget* control);
 void SetFontColor(QWidget* control, TColor color);

@@ -4,8 +4,11 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QStringList>
 #include <QUrl>
+
+#include "platform/qt/QtPrintTarget.h"
 
 int QtPrompts::MessageBox(const std::string& text, const std::string& caption, unsigned type) {
   QMessageBox box(owner_);
@@ -111,4 +114,17 @@ bool IsSafeWebAddress(const std::string& url) {
 bool QtPrompts::OpenUrl(const std::string& url) {
   if (!IsSafeWebAddress(url)) return false;
   return QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode));
+}
+
+bool QtPrompts::PrintDialog(IPrintTarget& target) {
+  auto* qtTarget = dynamic_cast<QtPrintTarget*>(&target);
+  if (!qtTarget) return false;
+  // The window goes on one page: there is no range to choose. Printing to a PDF file stays
+  // among the choices.
+  QPrintDialog dialog(&qtTarget->Printer(), owner_);
+  dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+  return dialog.exec() == QDialog::Accepted;
 }

@@ -18,6 +18,8 @@ class QtPrompts : public IPrompts {
   std::optional<std::string> OpenFile(const FileDialogRequest& request) override;
   std::optional<std::string> SaveFile(const FileDialogRequest& request) override;
   bool OpenUrl(const std::string& url) override;
+  // The system's print dialog on a QtPrintTarget; any other target is not printed.
+  bool PrintDialog(IPrintTarget& target) override;
 
   // "Ign files (*.ign)|*.ign|All files (*.*)|*.*" -> "Ign files (*.ign);;All files (*.*)"
   static QString QtFilter(const std::string& filter);

@@ -4,8 +4,11 @@
 #include <algorithm>
 
 #include "platform/qt/Colors.h"
+#include "platform/qt/ControlKind.h"
 
-TCGauge::TCGauge(QWidget* parent) : QWidget(parent) {}
+TCGauge::TCGauge(QWidget* parent) : QWidget(parent) {
+  DeclareControlKind(this, ControlKind::Gauge);
+}
 
 void TCGauge::SetMinValue(int value) {
   min_ = value;

@@ -2,7 +2,10 @@
 
 #include <QSignalBlocker>
 
+#include "platform/qt/ControlKind.h"
+
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
+  DeclareControlKind(this, ControlKind::ComboBox);
   // activated comes only from the user, never from a selection made by the program.
   connect(this, &QComboBox::activated, this, [this](int index) {
     if (index == lastIndex_) return;

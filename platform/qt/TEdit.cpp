@@ -21,7 +21,11 @@ bool IsWindowShortcut(const QWidget* window, const QKeyEvent* key) {
 
 }  // namespace
 
-TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
+#include "platform/qt/ControlKind.h"
+
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+  DeclareControlKind(this, ControlKind::Edit);
+}
 
 bool TEdit::event(QEvent* event) {
   // Left unaccepted, the shortcut override lets the key go to the menu item; QLineEdit would

@@ -3,8 +3,10 @@
 #include <QPainter>
 
 #include "platform/qt/Colors.h"
+#include "platform/qt/ControlKind.h"
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {
+  DeclareControlKind(this, ControlKind::Label);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setTextFormat(Qt::PlainText);
 }
@@ -24,7 +26,7 @@ int TLabel::TextWidth() const {
 }
 
 void TLabel::paintEvent(QPaintEvent* event) {
-  if (!transparent_ && color_ != clBtnFace && !text().isEmpty()) {
+  if (!transparent_ && !text().isEmpty()) {
     QPainter painter(this);
     painter.fillRect(QRect(0, 0, std::min(width(), TextWidth()), height()), ToQColor(color_));
   }

@@ -1,7 +1,7 @@
 #pragma once
-// A one-line label. Its colour fills only the part behind its text, as a label that sizes itself
-// to its text would look, so the label can be laid out wider than its longest text; transparent,
-// it fills nothing.
+// A one-line label. Opaque, its colour (the face colour too) fills the part behind its text, as a
+// label that sizes itself to its text would look, so the label can be laid out wider than its
+// longest text; transparent, it fills nothing and what lies behind it shows through.
 #include <QLabel>
 
 #include "platform/core/ColorRef.h"

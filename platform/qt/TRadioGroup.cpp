@@ -4,7 +4,11 @@
 #include <QFontMetrics>
 #include <QRadioButton>
 
-TRadioGroup::TRadioGroup(QWidget* parent) : QGroupBox(parent) {}
+#include "platform/qt/ControlKind.h"
+
+TRadioGroup::TRadioGroup(QWidget* parent) : QGroupBox(parent) {
+  DeclareControlKind(this, ControlKind::RadioGroup);
+}
 
 void TRadioGroup::SetColumns(int columns) {
   columns_ = columns < 1 ? 1 : columns;
@@ -24,6 +28,7 @@ int TRadioGroup::ClearItems() {
 void TRadioGroup::AddItem(const QString& text, int value) {
   auto* button = new QRadioButton(text, this);
   button->setObjectName(objectName() + "Item" + QString::number(Count()));
+  DeclareControlKind(button, ControlKind::RadioButton);
   button->setFocusPolicy(focusPolicy());
   connect(button, &QRadioButton::toggled, this,
           [this, button](bool checked) { ButtonToggled(button, checked); });

@@ -1,6 +1,9 @@
 #include "platform/qt/TSpeedButton.h"
 
+#include "platform/qt/ControlKind.h"
+
 TSpeedButton::TSpeedButton(QWidget* parent) : QToolButton(parent) {
+  DeclareControlKind(this, ControlKind::SpeedButton);
   setFocusPolicy(Qt::NoFocus);
   setAutoRaise(false);
   setToolButtonStyle(Qt::ToolButtonIconOnly);

@@ -4,8 +4,11 @@
 #include <QStyleOptionFrame>
 
 #include "platform/qt/Colors.h"
+#include "platform/qt/ControlKind.h"
 
-TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent) {}
+TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent) {
+  DeclareControlKind(this, ControlKind::StatusBar);
+}
 
 void TStatusBar::AddPanel(int width, Qt::Alignment alignment, const QString& text) {
   panels_.push_back(Panel{width, alignment, text});

@@ -9,6 +9,8 @@
 #include <charconv>
 #include <limits>
 
+#include "platform/qt/ControlKind.h"
+
 std::optional<int> ParseUpDownText(std::string_view text) {
   auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
   while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
@@ -52,6 +54,7 @@ std::string FormatUpDownText(int position) {
 }
 
 TUpDown::TUpDown(QWidget* parent) : QWidget(parent) {
+  DeclareControlKind(this, ControlKind::UpDown);
   setFocusPolicy(Qt::NoFocus);
   resize(16, 21);
 }
