@@ -306,20 +306,46 @@ class TTabModel {
   // ---- layout and painting
   virtual void LayoutHeader();
   virtual void SetView(int request);
+  virtual void UpdateVisibleRange();
+  void BuildCellMaps();
   virtual void UpdateButtonStates(int force);
+  // The spin pair beside the value of (col, row); -1 stands for the other axis' header.
+  void PlaceSpin(int col, int row);
+  void PaintSpin(TCanvas& canvas);
+  void PaintButtons(TCanvas& canvas);
   virtual void Redraw();
 
   // ---- table painting
+  void PaintTable(TCanvas& canvas);
 
   // ---- inline editor and navigation
+  // Opens the editor on (col, -1) an X point, (-1, row) a Y point, or a cell; with its
+  // formatted value, or empty.
+  virtual void BeginEdit(int col, int row, int empty);
   virtual int CommitEdit();
+  virtual void LayoutEditor();
+  virtual void ClearEditSelection(int redraw);
   virtual void ScrollBy(int dCols, int dRows);
   virtual void ScrollIntoView(int col, int row);
+  virtual void ScrollToSelection();
+  // The top-left of the selection's bounding box and 1, or (-2, -2) and 0 without one.
+  int GetSelectionAnchor(int* col, int* row);
+  // Moves (or with extend, extends) the selection; 10000 + n goes to index n. 1 when it moved.
+  virtual int MoveSelection(int dCols, int dRows, int extend);
+  virtual void DragFill();
 
   // ---- editing commands
+  virtual void InsertLine(int isColumn, int index);
+  virtual void DeleteLine(int isColumn, int index);
+  virtual void DeleteSelectedLines(int isColumn);
   virtual void DoCommand(int code);
   virtual void SpinStep(int n);
+  // The selection's kind (0 none, 1 cells, 2 columns, 4 rows), how many items it counts and
+  // how many of them are editable.
+  int GetSelectionKind(int* count, int* editable);
   virtual void IncrementSelection(int n);
+  // The raw amount by which a cell moves for n steps.
+  int CellStep(int col, int row, int n);
 
   // ---- table mouse and keys
   virtual void TableMouseMove();
@@ -333,8 +359,53 @@ class TTabModel {
   // ---- context menu
 
   // ---- clipboard
+  // Commands 0, 1, 2 and 40: Copy, Copy the entire table, Paste, Copy graph.
+  virtual void ClipboardCopy();
+  virtual void ClipboardCopyTable();
+  virtual void ClipboardPaste();
+  virtual void ClipboardCopyGraph();
 
   // ---- graph views
+  // Defined by graphviews/, which installs them in the view handler tables; tab/ never calls
+  // them directly.
+  void AxisSpan(int role, int* min, int* max);
+  void ValueSpan(int* min, int* max, int* stackOffset, int* firstCurveTop);
+  void AutoRange();
+  // 2D curves view.
+  void Layout2D();
+  void PointPos2D();
+  void Paint2D(TCanvas& canvas);
+  void MouseMove2D();
+  int MouseDown2D();
+  int MouseUp2D();
+  int RightClick2D();
+  int Wheel2D(int step);
+  int Key2D(int code);
+  void DragText2D();
+  void FollowCursor2D(int h, int v, int curve, int followH, int followV);
+  // 3D surface view.
+  void Setup3D();
+  void Project3D(double x, double value, double y, double* sx, double* sy, double* depth);
+  void Paint3D(TCanvas& canvas);
+  void MouseMove3D();
+  int MouseDown3D();
+  int MouseUp3D();
+  int RightClick3D();
+  int Wheel3D(int step);
+  int Key3D(int code);
+  void UpdateViewButtons3D();
+  // On/off map view.
+  void LayoutChk();
+  void LinePosChk();
+  void PaintChk(TCanvas& canvas);
+  void MouseMoveChk();
+  int MouseDownChk();
+  int MouseUpChk();
+  int RightClickChk();
+  int WheelChk(int step);
+  int KeyChk(int code);
+  void DragTextChk();
+  void FollowCursorChk(int x, int y, int followH, int followV);
 
  private:
   enum class MouseInput { Move, Down, Up };

@@ -4,3 +4,16 @@
 void TTabModel::DoCommand(int) {}
 void TTabModel::SpinStep(int) {}
 void TTabModel::IncrementSelection(int) {}
+void TTabModel::InsertLine(int, int) {}
+void TTabModel::DeleteLine(int, int) {}
+void TTabModel::DeleteSelectedLines(int) {}
+
+int TTabModel::GetSelectionKind(int* count, int* editable) {
+  *count = 0;
+  *editable = 0;
+  return 0;
+}
+
+int TTabModel::CellStep(int, int, int n) {
+  return n;
+}

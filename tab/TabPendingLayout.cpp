@@ -17,3 +17,9 @@ void TTabModel::Redraw() {
   RepaintFlags = 0;
   Paint();
 }
+
+void TTabModel::UpdateVisibleRange() {}
+void TTabModel::BuildCellMaps() {}
+void TTabModel::PlaceSpin(int, int) {}
+void TTabModel::PaintSpin(TCanvas&) {}
+void TTabModel::PaintButtons(TCanvas&) {}
