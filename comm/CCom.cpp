@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <string>
 
 #include "comm/CCom.h"
+#include "platform/core/ThreadName.h"
 
 namespace {
 
@@ -23,6 +25,7 @@ int BaudOfMode(const std::string& mode) {
 
 int CCOM::ThreadProc(CCOM* record) {
   if (!record) return 1;
+  NameThisThread(("com" + std::to_string(record->Port)).c_str());
   record->Run();
   return 0;
 }

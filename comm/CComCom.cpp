@@ -6,6 +6,7 @@
 
 #include "comm/JobBlocks.h"
 #include "foundation/TickClock.h"
+#include "platform/core/ThreadName.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ CCOMCOM::~CCOMCOM() {
 
 int CCOMCOM::ThreadProc(CCOMCOM* object) {
   if (!object) return 1;
+  NameThisThread("jobs");
   object->Run();
   return 0;
 }

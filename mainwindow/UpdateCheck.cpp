@@ -4,9 +4,11 @@
 #include <chrono>
 
 #include "mainwindow/TMainForm.h"
+#include "platform/core/ThreadName.h"
 
 int UpdateThreadProc(TMainForm* form, const PatchDownloadConfig& config, std::stop_token stop) {
   if (!form) return 1;
+  NameThisThread("update");
   return form->UpdateThreadLoop(config, std::move(stop));
 }
 
