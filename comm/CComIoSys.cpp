@@ -98,6 +98,7 @@ void CCOMIOSYS::ManagePort(CCOM& com) {
         uint8_t expected = 1;
         com.Command.compare_exchange_strong(expected, 2, std::memory_order_acq_rel);
         com.RequestTime = TickNow();
+        com.Notify();
         return;
       }
       if (command != 0) return;  // the thread is finishing a close
@@ -110,6 +111,7 @@ void CCOMIOSYS::ManagePort(CCOM& com) {
     if (command != 2) {
       com.RequestTime = TickNow();
       com.Command.store(2, std::memory_order_release);
+      com.Notify();
     }
     return;
   }
@@ -124,6 +126,7 @@ void CCOMIOSYS::ManagePort(CCOM& com) {
     if (TickExpired(com.RequestTime, kOpenTimeoutMs)) {
       com.Event.store(kComEventOpenTimedOut, std::memory_order_relaxed);
       com.Command.store(2, std::memory_order_release);
+      com.Notify();
       com.Request = 2;  // the port is closed again
     }
     return;
@@ -131,6 +134,12 @@ void CCOMIOSYS::ManagePort(CCOM& com) {
   // A thread that is still there has finished its work and is ending; it is reaped and a new
   // one made on a later tick.
   if (com.ThreadHandle.joinable() || com.ThreadState.load(std::memory_order_acquire) != 0) return;
+  // The thread sleeps on this event between its passes; without one it could not be woken.
+  if (!com.Wake.Open()) {
+    com.Event.store(kComEventNoThread, std::memory_order_relaxed);
+    com.Request = 0;
+    return;
+  }
 
   // Everything the thread reads is written before it starts.
   char mode[20];

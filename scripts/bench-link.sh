@@ -3,7 +3,9 @@
 # Builds the program, starts it under Xvfb beside the simulated unit (bytes paced at 57600 baud)
 # and prints:
 #   - the program's CPU time as % of one core over a span while it is connected and polling,
-#     while a port without a unit behind it is searched, and while no port is present;
+#     while a port without a unit behind it is searched, while no port is present, and while
+#     the machine's own serial ports are searched (in the other spans they are hidden behind
+#     links that lead nowhere, so that only the simulated port is seen);
 #   - the wake-ups per second of each of its threads over each span (voluntary context switches
 #     from /proc/<pid>/task/*/status; a thread that sleeps once wakes once);
 #   - Read and Program as the time from their first request to their last reply over the wire
@@ -26,6 +28,44 @@ build=$root/build
 work=$(mktemp -d)
 mkdir -p "$work/ports" "$work/config" "$work/run"
 chmod 700 "$work/run"
+
+# A COM<n> link that leads nowhere hides the band device of port n.
+band_port() {
+  local name=$1 n
+  case $name in
+    ttyS[0-9]*) n=${name#ttyS} first=1 last=100 ;;
+    ttyUSB[0-9]*) n=${name#ttyUSB} first=101 last=150 ;;
+    ttyACM[0-9]*) n=${name#ttyACM} first=151 last=200 ;;
+    *) return 1 ;;
+  esac
+  [[ $n =~ ^(0|[1-9][0-9]*)$ ]] && [ $((first + n)) -le $last ] && echo $((first + n))
+}
+hide_machine_ports() {
+  local dev port
+  for dev in /dev/tty*; do
+    port=$(band_port "${dev#/dev/}") || continue
+    ln -sfn "$work/hidden" "$work/ports/COM$port"
+  done
+}
+show_machine_ports() {
+  local link
+  for link in "$work/ports"/COM*; do
+    [ "$(readlink "$link")" = "$work/hidden" ] && rm -f "$link"
+  done
+  return 0
+}
+machine_ports() {
+  local dev port list=""
+  for dev in /dev/tty*; do
+    port=$(band_port "${dev#/dev/}") || continue
+    if [ $port -le 100 ]; then
+      [ "$(cat "/sys/class/tty/${dev#/dev/}/type" 2> /dev/null || echo 0)" != 0 ] || continue
+    fi
+    list="$list ${dev#/dev/}"
+  done
+  echo "${list:- none}"
+}
+hide_machine_ports
 xvfb="" sim="" program=""
 cleanup() {
   for p in $program $sim $xvfb; do kill "$p" 2>/dev/null || true; done
@@ -185,4 +225,9 @@ measure "a port without a unit"
 stop_sim
 sleep 3
 measure "no port"
+
+# The machine's own serial ports, searched as they would be without a unit.
+show_machine_ports
+sleep 3
+measure "the machine's own serial ports:$(machine_ports)"
 exit 0

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
 
 #include "platform/core/SettingsFolder.h"
@@ -22,6 +23,27 @@ constexpr Band kBands[] = {{1, 100, "ttyS"}, {101, 150, "ttyUSB"}, {151, 200, "t
 bool IsCharDevice(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISCHR(st.st_mode);
+}
+
+// The band and index of a device name that some band holds ("ttyUSB3": band 1, index 3), as
+// BandDevicePath writes it: the prefix, then the index in plain decimal. False for any other.
+bool BandOfName(std::string_view name, int* band, int* index) {
+  for (int b = 0; b < static_cast<int>(std::size(kBands)); ++b) {
+    const std::string_view prefix = kBands[b].prefix;
+    if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) continue;
+    const std::string_view digits = name.substr(prefix.size());
+    if (digits.size() > 1 && digits[0] == '0') return false;
+    int n = 0;
+    for (const char c : digits) {
+      if (c < '0' || c > '9' || n > kComPortCount) return false;
+      n = n * 10 + (c - '0');
+    }
+    if (n > kBands[b].last - kBands[b].first) return false;
+    *band = b;
+    *index = n;
+    return true;
+  }
+  return false;
 }
 
 // The kernel lists a ttyS for every possible 8250 slot; type 0 means no UART behind it.
@@ -98,14 +120,20 @@ std::string BandDevicePath(int port, const std::string& dev) {
 
 std::vector<ListedPort> ListPresentPorts(const PortRoots& roots) {
   std::map<int, ListedPort> found;
-  for (const Band& band : kBands) {
-    for (int port = band.first; port <= band.last; ++port) {
-      const int index = port - band.first;
-      const std::string path = BandDevicePath(port, roots.Dev);
-      if (!IsCharDevice(path)) continue;
-      if (band.first == 1 && !HasUart(roots.Sys, index)) continue;
-      found[port] = {port, path, band.prefix + std::to_string(index)};
+  // One read of the device folder finds the band devices that exist; only those are looked at
+  // more closely. A folder that cannot be read holds none.
+  if (DIR* dir = ::opendir(roots.Dev.c_str())) {
+    while (const dirent* entry = ::readdir(dir)) {
+      int band = 0, index = 0;
+      if (!BandOfName(entry->d_name, &band, &index)) continue;
+      const Band& b = kBands[band];
+      const std::string path = roots.Dev + "/" + entry->d_name;
+      // A link or an entry of unknown type is followed, as opening it would.
+      if (entry->d_type != DT_CHR && !IsCharDevice(path)) continue;
+      if (b.first == 1 && !HasUart(roots.Sys, index)) continue;
+      found[b.first + index] = {b.first + index, path, entry->d_name};
     }
+    ::closedir(dir);
   }
   for (const auto& [port, link] : ReadLinks(roots.PortsDir)) {
     found.erase(port);
