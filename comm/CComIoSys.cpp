@@ -44,6 +44,7 @@ void CCOMIOSYS::StopThreads() {
 void CCOMIOSYS::OpenPort(int port, int baud) {
   if (port < 0 || port >= kComPortCount) return;
   CCOM& com = Ports[port];
+  attended_.set(port);
   com.Event.store(kComEventNone, std::memory_order_relaxed);
   com.Baud = baud;
   if (com.State.load(std::memory_order_acquire) != kComClosed || com.Request != 0)
@@ -56,6 +57,7 @@ void CCOMIOSYS::ClosePort(int port) {
   if (port < 0 || port >= kComPortCount) return;
   CCOM& com = Ports[port];
   if (com.State.load(std::memory_order_acquire) != kComClosed || com.Request != 0) {
+    attended_.set(port);
     com.Event.store(kComEventNone, std::memory_order_relaxed);
     com.Request = 2;  // a pending open is dropped
   }
@@ -71,7 +73,14 @@ void CCOMIOSYS::Manage() {
     if (ScanPorts()) Changed = 1;
     Scanned = 1;
   }
-  for (CCOM& com : Ports) ManagePort(com);
+  for (int n = 0; n < kComPortCount; ++n) {
+    if (!attended_[n]) continue;
+    CCOM& com = Ports[n];
+    ManagePort(com);
+    if (com.Request == 0 && !com.ThreadHandle.joinable() &&
+        com.ThreadState.load(std::memory_order_acquire) == 0)
+      attended_.reset(n);
+  }
 }
 
 void CCOMIOSYS::ReapThread(CCOM& com) {

@@ -110,10 +110,8 @@ count_after() { tail -n +"$(($1 + 1))" "$work/sim.log" | grep -c "request $2 " |
 # True once at least $3 requests with command $2 came after line $1.
 seen_after() { [ "$(count_after "$1" "$2")" -ge "$3" ]; }
 
-# CPU ticks of the whole process (ended threads included) and, per live thread, its name and
-# voluntary context switches: "ticks" on the first line, then "tid name switches".
+# Per live thread: "tid name voluntary-context-switches".
 snapshot() {
-  awk '{ print $14 + $15 }' "/proc/$program/stat"
   local t
   for t in /proc/"$program"/task/*; do
     [ -r "$t/status" ] || continue
@@ -122,16 +120,13 @@ snapshot() {
   done
 }
 
-# Prints the CPU share and the wake-ups per thread between two snapshots over $3 seconds.
+# Prints the wake-ups per thread between two snapshots over $3 seconds.
 report_span() {
-  local before=$1 after=$2 span=$3 hz
-  hz=$(getconf CLK_TCK)
-  awk -v hz="$hz" -v span="$span" '
-    FNR == 1 { ticks[FILENAME == ARGV[1] ? 0 : 1] = $1; next }
+  local before=$1 after=$2 span=$3
+  awk -v span="$span" '
     FILENAME == ARGV[1] { old[$1] = $3; next }
     { name[$1] = $2; now[$1] = $3; order[++n] = $1 }
     END {
-      printf "  CPU %.2f %% of one core\n", 100 * (ticks[1] - ticks[0]) / hz / span
       printf "  %-18s %s\n", "thread", "wake-ups/s"
       for (i = 1; i <= n; ++i) {
         t = order[i]
@@ -141,15 +136,35 @@ report_span() {
     }' "$before" "$after"
 }
 
+# The CPU time of the whole process over the span, in ms: perf's task clock where perf can
+# watch the process (exact, threads that come and go included), else the kernel's tick counts.
+use_perf=0
+if perf stat -e task-clock -x, -- true > /dev/null 2>&1; then use_perf=1; fi
+span_cpu_ms() {
+  local seconds=$1 hz before after
+  if [ $use_perf = 1 ]; then
+    perf stat -e task-clock -x, -p "$program" -- sleep "$seconds" 2>&1 > /dev/null |
+      awk -F, '$3 == "task-clock" { print $1 }'
+  else
+    hz=$(getconf CLK_TCK)
+    before=$(awk '{ print $14 + $15 }' "/proc/$program/stat")
+    sleep "$seconds"
+    after=$(awk '{ print $14 + $15 }' "/proc/$program/stat")
+    awk -v a="$before" -v b="$after" -v hz="$hz" 'BEGIN { print (b - a) * 1000 / hz }'
+  fi
+}
+
 measure() {
-  local title=$1 start end
+  local title=$1 start end cpu span
   snapshot > "$work/before"
   start=$EPOCHREALTIME
-  sleep "$seconds"
+  cpu=$(span_cpu_ms "$seconds")
   snapshot > "$work/after"
   end=$EPOCHREALTIME
-  echo "$title ($(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.1f", b - a }') s):"
-  report_span "$work/before" "$work/after" "$(awk -v a="$start" -v b="$end" 'BEGIN { print b - a }')"
+  span=$(awk -v a="$start" -v b="$end" 'BEGIN { print b - a }')
+  echo "$title ($(awk -v s="$span" 'BEGIN { printf "%.1f", s }') s):"
+  awk -v ms="$cpu" -v s="$span" 'BEGIN { printf "  CPU %.2f %% of one core\n", ms / 10 / s }'
+  report_span "$work/before" "$work/after" "$span"
 }
 
 # Time from the first request with command $2 after log line $1 to the end of the reply to the
@@ -187,7 +202,9 @@ polling() { seen_after 0 0x0042 2 && seen_after 0 0x0030 3; }
 wait_for 30 polling || fail "the program did not connect to the simulated unit"
 sleep 1
 
-echo "pelmox beside pelmox-unitsim --pace at $baud baud, ${seconds} s a span"
+source="perf's task clock"
+[ $use_perf = 1 ] || source="the kernel's tick counts (10 ms steps)"
+echo "pelmox beside pelmox-unitsim --pace at $baud baud, ${seconds} s a span; CPU from $source"
 polls_before=$(count_after 0 0x0030)
 measure "connected and polling"
 polls=$(($(count_after 0 0x0030) - polls_before))

@@ -1,11 +1,12 @@
 #include "platform/core/PortDirectory.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <limits.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <cstdlib>
-#include <fstream>
 #include <iterator>
 #include <map>
 
@@ -48,9 +49,13 @@ bool BandOfName(std::string_view name, int* band, int* index) {
 
 // The kernel lists a ttyS for every possible 8250 slot; type 0 means no UART behind it.
 bool HasUart(const std::string& sys, int index) {
-  std::ifstream in(sys + "/class/tty/ttyS" + std::to_string(index) + "/type");
-  int type = 0;
-  return in && (in >> type) && type != 0;
+  const std::string path = sys + "/class/tty/ttyS" + std::to_string(index) + "/type";
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  char text[16] = {};
+  const ssize_t n = ::read(fd, text, sizeof text - 1);
+  ::close(fd);
+  return n > 0 && std::atoi(text) != 0;
 }
 
 std::string RealPath(const std::string& path) {
@@ -120,13 +125,16 @@ std::string BandDevicePath(int port, const std::string& dev) {
 
 std::vector<ListedPort> ListPresentPorts(const PortRoots& roots) {
   std::map<int, ListedPort> found;
+  const std::map<int, std::string> links = ReadLinks(roots.PortsDir);
   // One read of the device folder finds the band devices that exist; only those are looked at
-  // more closely. A folder that cannot be read holds none.
+  // more closely, and not even those whose number a link takes. A folder that cannot be read
+  // holds none.
   if (DIR* dir = ::opendir(roots.Dev.c_str())) {
     while (const dirent* entry = ::readdir(dir)) {
       int band = 0, index = 0;
       if (!BandOfName(entry->d_name, &band, &index)) continue;
       const Band& b = kBands[band];
+      if (links.count(b.first + index)) continue;
       const std::string path = roots.Dev + "/" + entry->d_name;
       // A link or an entry of unknown type is followed, as opening it would.
       if (entry->d_type != DT_CHR && !IsCharDevice(path)) continue;
@@ -135,8 +143,7 @@ std::vector<ListedPort> ListPresentPorts(const PortRoots& roots) {
     }
     ::closedir(dir);
   }
-  for (const auto& [port, link] : ReadLinks(roots.PortsDir)) {
-    found.erase(port);
+  for (const auto& [port, link] : links) {
     const std::string real = RealPath(link);
     if (real.empty() || !IsCharDevice(real)) continue;
     found[port] = {port, real, ShownName(real)};
