@@ -4,6 +4,7 @@
 // coming round.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -154,6 +155,30 @@ TEST_F(SleepingJobs, AWaitingJobEndsWhenItsReplyArrives) {
   EXPECT_EQ(com.RxData[49], 109);
   EXPECT_EQ(TickMs.load(), clock);
   EXPECT_TRUE(WaitUntil([&] { return SleepsWithoutTimeout(jobs); }));
+}
+
+// A request longer than the port's transmit buffer goes out piece by piece: each written piece
+// wakes the job thread for the next, with neither the clock nor the supervision moving.
+TEST_F(CommRig, ARequestLongerThanTheTransmitBufferGoesOutPieceByPiece) {
+  UnitSim& unit = AddUnit(201);
+  unit.SetFamilies(false, true);
+  unit.SetWcomFrameSize(kWcomMaxFrameSize);
+  StartUnits();
+  ConnectAt(201, 1);
+  CCOMCOM& com = Com();
+  ASSERT_EQ(com.Connected.FrameSize, kWcomMaxFrameSize);
+  // Bytes that no stretch of the frame's first piece can pass for an IGN request, which the
+  // unit's parser would take out of it before the second piece arrives. That the pieces came
+  // whole and in order shows in the frame's check, which the unit verified.
+  std::fill(com.TxData, com.TxData + kWcomMaxSendData, 0xAA);
+  const int before = unit.RequestCount();
+  ASSERT_TRUE(com.PostJob(JOB_WRITE, 0, kWcomMaxSendData, JOB_FLAG_MARK | JOB_FLAG_ONE_TRY));
+  ASSERT_GT(kWcomOverhead + kWcomMaxSendData, kComBufferSize);
+  ASSERT_TRUE(unit.WaitForRequests(before + 1, std::chrono::milliseconds(5000)));
+  const SimRequest r = unit.Requests().back();
+  EXPECT_EQ(r.command, 0x7020);
+  ASSERT_EQ(r.data.size(), static_cast<size_t>(kWcomMaxSendData));
+  for (int i = 0; i < kWcomMaxSendData; ++i) EXPECT_EQ(r.data[i], com.TxData[i]) << i;
 }
 
 }  // namespace
