@@ -89,29 +89,25 @@ void TTabModel::BuildCellMaps() {
   const auto right = [&](int left) { return static_cast<int>(left + CellWidth); };
   const auto bottom = [&](int top) { return static_cast<int>(top + CellHeight); };
   // Every item goes into the full map, and into the visible map while it is shown.
+  const auto put = [this](auto family, int index, bool shown, const TRect& r) {
+    (AllRects.*family)[index] = r;
+    if (shown) (VisibleRects.*family)[index] = r;
+  };
   for (int c = 0; c < cols; ++c) {
     const int left = colLeft(c);
-    const bool shown = colShown(c);
-    const TRect header{left, TableY, right(left), TableY + ColHeaderHeight};
-    const TRect bar{left, TableY + ColHeaderHeight, right(left), CellsY};
-    if (!x.Single) {
-      AllRects.ColRects[c] = header;
-      if (shown) VisibleRects.ColRects[c] = header;
-    }
-    AllRects.ColBarRects[c] = bar;
-    if (shown) VisibleRects.ColBarRects[c] = bar;
+    if (!x.Single)
+      put(&THitRects::ColRects, c, colShown(c),
+          TRect{left, TableY, right(left), TableY + ColHeaderHeight});
+    put(&THitRects::ColBarRects, c, colShown(c),
+        TRect{left, TableY + ColHeaderHeight, right(left), CellsY});
   }
   for (int r = 0; r < rows; ++r) {
     const int top = rowTop(r);
-    const bool shown = rowShown(r);
-    const TRect header{TableX, top, TableX + RowHeaderWidth, bottom(top)};
-    const TRect bar{TableX + RowHeaderWidth, top, CellsX, bottom(top)};
-    if (!y.Single) {
-      AllRects.RowRects[r] = header;
-      if (shown) VisibleRects.RowRects[r] = header;
-    }
-    AllRects.RowBarRects[r] = bar;
-    if (shown) VisibleRects.RowBarRects[r] = bar;
+    if (!y.Single)
+      put(&THitRects::RowRects, r, rowShown(r),
+          TRect{TableX, top, TableX + RowHeaderWidth, bottom(top)});
+    put(&THitRects::RowBarRects, r, rowShown(r),
+        TRect{TableX + RowHeaderWidth, top, CellsX, bottom(top)});
   }
   for (int r = 0; r < rows; ++r) {
     if (y.Single && r != y.SingleIndex) continue;
@@ -119,9 +115,8 @@ void TTabModel::BuildCellMaps() {
     for (int c = 0; c < cols; ++c) {
       if (x.Single && c != x.SingleIndex) continue;
       const int left = x.Single ? CellsX : colLeft(c);
-      const TRect cell{left, top, right(left), bottom(top)};
-      AllRects.CellRects[r * kMaxCols + c] = cell;
-      if (colShown(c) && rowShown(r)) VisibleRects.CellRects[r * kMaxCols + c] = cell;
+      put(&THitRects::CellRects, r * kMaxCols + c, colShown(c) && rowShown(r),
+          TRect{left, top, right(left), bottom(top)});
     }
   }
 }

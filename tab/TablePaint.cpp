@@ -3,6 +3,7 @@
 #include "tab/TablePaint.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 
@@ -178,6 +179,36 @@ void TTablePaint::TitleFont(bool allSelected) {
   canvas.Font.Color = allSelected ? clWhite : clBlack;
 }
 
+std::string_view TTablePaint::DataTitle(bool allSelected, int room, int* width) {
+  TitleFont(allSelected);
+  const std::string_view text = Shortened(LangText(data.Label, -1, sizeof data.Label));
+  *width = tab.MeasureText(canvas, text);
+  if (*width > room) {
+    canvas.Font.Size = canvas.Font.Size * room / *width;
+    *width = tab.MeasureText(canvas, text);
+  }
+  canvas.Brush.Style = TBrushStyle::Clear;
+  return text;
+}
+
+void TTablePaint::TitlePolygon(const std::array<TPoint, 4>& corner, bool otherSingle, int selected,
+                               int items) {
+  const auto& [p0, p1, p2, p3] = corner;
+  canvas.Brush.Color = SelectionFill(selected, items);
+  canvas.Brush.Style = TBrushStyle::Solid;
+  canvas.Pen.Color = tab.Colors[1];
+  canvas.Polygon(corner);
+  // Lit on the outer edges while raised, on the inner ones while every item is selected.
+  canvas.Pen.Color = tab.Colors[0];
+  if (selected > 0 && selected >= items) {
+    Line(canvas, p3, p2);
+    canvas.LineTo(p1.X, p1.Y);
+  } else {
+    Line(canvas, p3, p0);
+    if (otherSingle) canvas.LineTo(p1.X, p1.Y);
+  }
+}
+
 // The corner above the Y header names the X axis: a polygon by the selection rule over the X
 // points, or with a reduced X axis a box over its one column of cells titled by the data axis.
 void TTablePaint::PaintXTitle() {
@@ -189,16 +220,10 @@ void TTablePaint::PaintXTitle() {
     const int left = tab.TableX + tab.RowHeaderWidth + 2;
     const int width = Trunc(tab.CellsX + tab.CellWidth - left);
     if (!map) SelectionBox(left, tab.CellsY - 30, width, 28, selected, items);
-    TitleFont(all);
-    const std::string_view text = Shortened(LangText(data.Label, -1, sizeof data.Label));
-    int textWidth = tab.MeasureText(canvas, text);
-    if (textWidth > width - 4) {
-      canvas.Font.Size = canvas.Font.Size * (width - 4) / textWidth;
-      textWidth = tab.MeasureText(canvas, text);
-    }
+    int textWidth = 0;
+    const std::string_view text = DataTitle(all, width - 4, &textWidth);
     if (map) return;
     const int shift = all ? 1 : 0;
-    canvas.Brush.Style = TBrushStyle::Clear;
     canvas.TextOut(Trunc((left + tab.CellsX + tab.CellWidth - textWidth) * 0.5f) + shift,
                    (2 * tab.CellsY - 31 - tab.MeasureLine(canvas)) / 2 + shift, text);
     return;
@@ -213,21 +238,7 @@ void TTablePaint::PaintXTitle() {
   const TPoint p2{tab.CellsX - 1, bottom};
   const TPoint p3{tab.CellsX - 1, tab.TableY};
   if (y.Single) p0.X = p1.X = tab.TableX + 1;
-  if (!map) {
-    canvas.Brush.Color = SelectionFill(selected, items);
-    canvas.Brush.Style = TBrushStyle::Solid;
-    canvas.Pen.Color = tab.Colors[1];
-    const TPoint corner[4] = {p0, p1, p2, p3};
-    canvas.Polygon(corner);
-    canvas.Pen.Color = tab.Colors[0];
-    if (!all) {
-      Line(canvas, p3, p0);
-      if (y.Single) canvas.LineTo(p1.X, p1.Y);
-    } else {
-      Line(canvas, p3, p2);
-      canvas.LineTo(p1.X, p1.Y);
-    }
-  }
+  if (!map) TitlePolygon({p0, p1, p2, p3}, y.Single, selected, items);
   TitleFont(all && !map);
   const std::string_view text = Shortened(LangText(x.Label, -1, sizeof x.Label));
   const int textWidth = tab.MeasureText(canvas, text);
@@ -255,16 +266,10 @@ void TTablePaint::PaintYTitle() {
     if (!map)
       SelectionBox(tab.TableX, top, width, Trunc(tab.CellsY + tab.CellHeight - top), selected,
                    items);
-    TitleFont(all);
-    const std::string_view text = Shortened(LangText(data.Label, -1, sizeof data.Label));
-    int textWidth = tab.MeasureText(canvas, text);
-    if (textWidth > width - 4) {
-      canvas.Font.Size = canvas.Font.Size * (width - 4) / textWidth;
-      textWidth = tab.MeasureText(canvas, text);
-    }
+    int textWidth = 0;
+    const std::string_view text = DataTitle(all, width - 4, &textWidth);
     if (map) return;
     const int shift = all ? 1 : 0;
-    canvas.Brush.Style = TBrushStyle::Clear;
     canvas.TextOut((tab.CellsX + tab.TableX - textWidth) / 2 + shift,
                    Trunc(tab.CellsY + (tab.CellHeight - tab.MeasureLine(canvas)) * 0.5f) + shift,
                    text);
@@ -280,21 +285,7 @@ void TTablePaint::PaintYTitle() {
   const TPoint p2{right, tab.CellsY - 1};
   const TPoint p3{tab.TableX, tab.CellsY - 1};
   if (x.Single) p0.Y = p1.Y = tab.CellsY - 30;
-  if (!map) {
-    canvas.Brush.Color = SelectionFill(selected, items);
-    canvas.Brush.Style = TBrushStyle::Solid;
-    canvas.Pen.Color = tab.Colors[1];
-    const TPoint corner[4] = {p0, p1, p2, p3};
-    canvas.Polygon(corner);
-    canvas.Pen.Color = tab.Colors[0];
-    if (!all) {
-      Line(canvas, p3, p0);
-      if (x.Single) canvas.LineTo(p1.X, p1.Y);
-    } else {
-      Line(canvas, p3, p2);
-      canvas.LineTo(p1.X, p1.Y);
-    }
-  }
+  if (!map) TitlePolygon({p0, p1, p2, p3}, x.Single, selected, items);
   TitleFont(all && !map);
   const std::string_view text = Shortened(LangText(y.Label, -1, sizeof y.Label));
   const int textWidth = tab.MeasureText(canvas, text);

@@ -6,6 +6,7 @@
 // Positions along the table are floating point, as the cell size is: X(d) is the left edge of
 // shown column d, Y(e) the top edge of shown row e, and a coordinate is truncated toward zero
 // only where it becomes a pixel.
+#include <array>
 #include <string_view>
 
 #include "tab/TTab.h"
@@ -61,6 +62,12 @@ struct TTablePaint {
   TColor SelectionFill(int selected, int items) const;
   // Text in the titles' font, white and moved by (1, 1) when every item is selected.
   void TitleFont(bool allSelected);
+  // The data axis' label in the titles' font, made smaller when it is wider than room; its
+  // width, and the brush clear for it.
+  std::string_view DataTitle(bool allSelected, int room, int* width);
+  // A title's corner polygon p0, p1, p2, p3 by the selection rule, with its lit edges; with the
+  // other axis reduced the edge from p0 to p1 is lit too.
+  void TitlePolygon(const std::array<TPoint, 4>& corner, bool otherSingle, int selected, int items);
   // The base font size of an axis's values, and the font for them.
   int ValueSize(const CAxe& axis) const;
   void ValueFont(const CAxe& axis, int size);

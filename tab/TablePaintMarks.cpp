@@ -153,24 +153,17 @@ void TTablePaint::PaintFrame(const int box[4], TColor color, int width, bool han
   // A reduced axis shows its one index at the first position: the frame stands there while it
   // takes in that index, and around a header item of the other axis.
   bool shown = true;
-  if (x.Single) {
-    if (x.SingleIndex < left || x.SingleIndex > right) {
+  const auto reduce = [&shown](const CAxe& axis, int& from, int& to, int across) {
+    if (axis.SingleIndex < from || axis.SingleIndex > to) {
       shown = false;
     } else {
-      left = right = x.First;
+      from = to = axis.First;
     }
-    if (left < 0) shown = true;
-    if (top < 0) shown = false;
-  }
-  if (y.Single) {
-    if (y.SingleIndex < top || y.SingleIndex > bottom) {
-      shown = false;
-    } else {
-      top = bottom = y.First;
-    }
-    if (top < 0) shown = true;
-    if (left < 0) shown = false;
-  }
+    if (from < 0) shown = true;
+    if (across < 0) shown = false;
+  };
+  if (x.Single) reduce(x, left, right, top);
+  if (y.Single) reduce(y, top, bottom, left);
   if (!shown) return;
 
   const float headerRight = tab.TableX + tab.RowHeaderWidth;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "RecordedCalls.h"
 #include "TabFixtures.h"
 #include "platform/qt/RecordingCanvas.h"
 #include "support/TestPrompts.h"
@@ -25,20 +26,9 @@ class GeneralTable : public GeneralTabTest {
     tab.PaintTable(canvas);
     return canvas.Calls;
   }
-  std::vector<TCanvasCall> Texts(const std::string& text) const {
-    std::vector<TCanvasCall> found;
-    for (const TCanvasCall& call : canvas.Of(TCanvasOp::TextOut))
-      if (call.Text == text) found.push_back(call);
-    return found;
-  }
-  // The rectangle calls from (x1, y1) to (x2, y2).
+  std::vector<TCanvasCall> Texts(const std::string& text) const { return TextsOf(canvas, text); }
   std::vector<TCanvasCall> Rectangles(int x1, int y1, int x2, int y2) const {
-    std::vector<TCanvasCall> found;
-    for (const TCanvasCall& call : canvas.Of(TCanvasOp::Rectangle))
-      if (call.Points[0].X == x1 && call.Points[0].Y == y1 && call.Points[1].X == x2 &&
-          call.Points[1].Y == y2)
-        found.push_back(call);
-    return found;
+    return RectanglesAt(canvas, x1, y1, x2, y2);
   }
   std::vector<TCanvasCall> LinesOf(TColor color, int width) const {
     std::vector<TCanvasCall> found;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "RecordedCalls.h"
 #include "TabFixtures.h"
 #include "foundation/LangText.h"
 #include "platform/qt/RecordingCanvas.h"
@@ -21,18 +22,12 @@ class WindowTexts : public WindowTabTest {
   }
   // The one text written with these characters.
   TCanvasCall Text(const std::string& text) {
-    std::vector<TCanvasCall> found;
-    for (const TCanvasCall& call : canvas.Of(TCanvasOp::TextOut))
-      if (call.Text == text) found.push_back(call);
+    const std::vector<TCanvasCall> found = TextsOf(canvas, text);
     EXPECT_EQ(found.size(), 1u) << "\"" << text << "\"";
     return found.empty() ? TCanvasCall{} : found[0];
   }
   bool HasRectangle(int x1, int y1, int x2, int y2) const {
-    for (const TCanvasCall& call : canvas.Of(TCanvasOp::Rectangle))
-      if (call.Points[0].X == x1 && call.Points[0].Y == y1 && call.Points[1].X == x2 &&
-          call.Points[1].Y == y2)
-        return true;
-    return false;
+    return !RectanglesAt(canvas, x1, y1, x2, y2).empty();
   }
   static int Width(const std::string& text) { return FixedWidthMeasure::Characters(text) * 7; }
 
