@@ -204,6 +204,16 @@ TEST_F(ClipboardCommands, PasteIntoTheTableChangesNothingItMayNot) {
   EXPECT_EQ(changes, 1);
 }
 
+TEST_F(ClipboardCommands, APastedTextIsReadUpTo9000Bytes) {
+  SelectItems(a.Sel, {{0, 0}});
+  // 8,999 bytes are read: the 6 is the last of them.
+  const std::string text = "5" + std::string(8996, 'x') + "\t6" + "\t7";
+  PasteText(text.c_str());
+  EXPECT_EQ(a.Data.Values[0], 5);
+  EXPECT_EQ(a.Data.Values[1], 6);
+  EXPECT_EQ(a.Data.Values[2], 10);
+}
+
 TEST_F(ClipboardCommands, PasteIntoTheEditorKeeps16Characters) {
   tab.EditOpen = 1;
   std::strcpy(tab.EditText, "12345678901234");
@@ -298,6 +308,44 @@ TEST_F(ClipboardCommands, CopyGraphPutsTheGraphAreaOnWhite) {
   tab.ClipboardCopyGraph();
   image = QGuiApplication::clipboard()->image();
   EXPECT_EQ(image.width(), kAdvanceCurvesWidth - 27 - tab.Graph.PanelWidth);
+}
+
+// The on/off map reads one more column and row of a sheet text, but never beyond the arrays.
+class ClipboardOnOffMap : public TabFixture {
+ protected:
+  void SetUp() override {
+    TabFixture::SetUp();
+    MakeGeneralTab(tab, measure);
+    tab.ClipboardFormat = RegisterClipboardFormat("CF_VARNHOLT_SHEET");
+  }
+  // A sheet text of cols x rows points whose every cell, and the one beyond, holds 7.
+  void PasteFull(int cols, int rows) {
+    std::string text = "LabelX:\tRPM\nLabelY:\tTP\nLabelData:\tADV\nSizeX:\t" +
+                       std::to_string(cols) + "\nSizeY:\t" + std::to_string(rows) + "\n";
+    for (int c = 0; c <= cols; ++c) text += "\t" + std::to_string(1000 + 1000 * c);
+    for (int r = 0; r <= rows; ++r) {
+      text += "\n" + std::to_string(r);
+      for (int c = 0; c <= cols; ++c) text += "\t7";
+    }
+    ClipboardSetSheet("", tab.ClipboardFormat, text.c_str());
+    tab.ClipboardPaste();
+  }
+
+  TTabModel tab{kGeneralTabWidth, kGeneralTabHeight, kGeneralTabStyle | kStyleCheckMap, 96};
+  CSheet& s = tab.Sheets[0];
+};
+
+TEST_F(ClipboardOnOffMap, TheExtraColumnAndRowStayInsideTheArrays) {
+  PasteFull(kGeneralTabCols, kGeneralTabRows);
+  EXPECT_EQ(s.Data.Values[kGeneralTabCols + kMaxCols * kGeneralTabRows], 7);
+  EXPECT_EQ(s.Data.Values[kGeneralTabCols + 1], 0);
+  // At the arrays' sizes there is no room for more.
+  s.X.Max = kMaxCols;
+  s.Y.Max = kMaxRows;
+  PasteFull(kMaxCols, kMaxRows);
+  EXPECT_EQ(s.X.Count, kMaxCols);
+  EXPECT_EQ(s.Y.Count, kMaxRows);
+  EXPECT_EQ(s.Data.Values[kMaxCells - 1], 7);
 }
 
 // A clipboard that cannot be opened: every copy does nothing and every paste reads nothing.

@@ -165,4 +165,18 @@ TEST_F(ClipboardTextGeneral, TheOnOffMapsExtraColumnAndRowStayInsideTheArrays) {
   EXPECT_EQ(TableRows(sheet, true), kMaxRows);
 }
 
+// A full table of long values makes texts of more than 9,000 bytes; they are never cut.
+TEST_F(ClipboardTextGeneral, ALargeTableIsNeverCut) {
+  sheet.X.Count = kMaxCols;
+  sheet.Y.Count = kMaxRows;
+  sheet.Data.Scale = 0.001;
+  std::fill_n(sheet.Data.Values.get(), kMaxCells, -123456);
+  const std::string text = SheetText(sheet, false);
+  const std::string grid = TableText(sheet, false);
+  EXPECT_GT(grid.size(), 12000u);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\t'), 7 + kMaxCols + kMaxRows * kMaxCols);
+  EXPECT_EQ(text.substr(text.size() - 9), "\t-123.456");
+  EXPECT_EQ(grid.substr(grid.size() - 9), "\t-123.456");
+}
+
 }  // namespace
