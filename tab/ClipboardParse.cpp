@@ -1,10 +1,10 @@
 #include "tab/ClipboardParse.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 
+#include "tab/ReadNumber.h"
 #include "tab/Saturate.h"
 
 namespace {
@@ -45,7 +45,8 @@ class FieldWalk {
 
  private:
   void Flush() {
-    if (const std::optional<double> v = ReadField(field_)) fields_.push_back({col_, row_, *v});
+    double v = 0.0;
+    if (ReadNumber(field_, &v)) fields_.push_back({col_, row_, v});
     field_.clear();
   }
 
@@ -90,13 +91,6 @@ void ReadHeaderLine(SheetHeader& header, const std::string& key, const std::stri
 }
 
 }  // namespace
-
-std::optional<double> ReadField(const std::string& field) {
-  double v = 0.0;
-  const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), v);
-  if (error != std::errc()) return std::nullopt;
-  return v;
-}
 
 std::optional<int32_t> PastedRaw(double scaled, double v) {
   if (!std::isfinite(scaled)) return std::nullopt;

@@ -18,9 +18,6 @@ struct PastedField {
   double value = 0.0;
 };
 
-// The number a field starts with ("%lf" in the C locale): "1.2.3" reads 1.2, "-" nothing.
-std::optional<double> ReadField(const std::string& field);
-
 // A pasted number as a raw value: `scaled` (the number over its scale) rounded half away from
 // zero by the sign of the number `v`, and held within the 32-bit range. Nothing for a value that
 // is not finite.

@@ -54,7 +54,7 @@ void PasteIntoEditor(TTabModel& tab, const char* text) {
     EditSelection(tab, &start, &end);
     std::memmove(tab.EditText + start, tab.EditText + end, EditLength(tab) - end + 1);
     tab.EditCaret = start;
-    tab.EditSelStart = tab.EditSelEnd = -1;
+    tab.ClearEditSelection(0);
   }
   const int length = EditLength(tab);
   const int caret = std::clamp(tab.EditCaret, 0, length);

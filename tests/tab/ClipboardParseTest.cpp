@@ -68,15 +68,6 @@ TEST(ClipboardParse, AFieldReadsAtMost64Characters) {
   EXPECT_DOUBLE_EQ(SheetBodyFields(("\t" + digits).c_str())[0].value, 1e63);
 }
 
-TEST(ClipboardParse, ReadField) {
-  EXPECT_EQ(ReadField("1.2.3"), 1.2);
-  EXPECT_EQ(ReadField("-.5"), -0.5);
-  EXPECT_EQ(ReadField("1-2"), 1.0);
-  EXPECT_FALSE(ReadField("-"));
-  EXPECT_FALSE(ReadField("."));
-  EXPECT_FALSE(ReadField(""));
-}
-
 TEST(ClipboardParse, PastedRawRoundsHalfAwayFromZeroAndHoldsTheRange) {
   EXPECT_EQ(PastedRaw(1.5, 1.5), 2);
   EXPECT_EQ(PastedRaw(-1.5, -1.5), -2);
