@@ -36,8 +36,32 @@ void Add(int32_t& value, int64_t step) {
   value = SaturateInt(value + step);
 }
 
+// Every selected point of an axis moves by n raw units.
+void StepSelectedPoints(CAxe& axis, const uint16_t* flags, int n) {
+  for (int i = 0; i < axis.Count; ++i)
+    if (Selected(flags[i])) Add(axis.Values[i], n);
+}
+
 int Cell(int col, int row) {
   return col + kMaxCols * row;
+}
+
+// Every selected cell of the sheet moves by its own step.
+void StepSelectedCells(TTabModel& tab, CSheet& sheet, int n) {
+  for (int r = 0; r < sheet.Y.Count; ++r)
+    for (int c = 0; c < sheet.X.Count; ++c)
+      if (Selected(sheet.Sel.CellFlags[Cell(c, r)]))
+        Add(sheet.Data.Values[Cell(c, r)], tab.CellStep(c, r, n));
+}
+
+// A step reported to the change bracket before and after under its merge key, so that quick
+// repeated steps of the same item join into one change.
+template <class Step>
+void StepUnder(TTabModel& tab, int kinds, int key, Step step) {
+  tab.NoteChange(0, key);
+  step();
+  tab.NoteChange(kinds, key);
+  tab.RepaintFlags |= 2;
 }
 
 // The 1 % step of a magnitude m moved n entries along LogStepTable and held to tens, less m;
@@ -87,38 +111,25 @@ void TTabModel::SpinStep(int n) {
   if (!SpinShown || !CurSheet) return;
   CSheet& sheet = *CurSheet;
   TSel& sel = sheet.Sel;
-  // Reported before and after, under the key of the item or of the selection.
-  const auto bracket = [this](int kinds, int key, auto&& step) {
-    NoteChange(0, key);
-    step();
-    NoteChange(kinds, key);
-    RepaintFlags |= 2;
-  };
 
-  if (SpinRow == -1) {
-    CAxe& x = sheet.X;
-    if (!x.Editable || SpinCol < 0 || SpinCol >= x.Count) return;
-    if (Selected(sel.ColFlags[SpinCol])) {
-      bracket(kChangeX, kKeySpinSelectedX + sel.Count, [&] {
-        for (int c = 0; c < x.Count; ++c)
-          if (Selected(sel.ColFlags[c])) Add(x.Values[c], n);
-      });
+  // An X point (row -1) or a Y point (column -1): that point, or when it is selected itself
+  // every selected point of its axis.
+  const auto spinPoint = [&](CAxe& axis, const uint16_t* flags, int index, int kinds,
+                             int selectedKey, int oneKey) {
+    if (!axis.Editable || index < 0 || index >= axis.Count) return;
+    if (Selected(flags[index])) {
+      StepUnder(*this, kinds, selectedKey + sel.Count, [&] { StepSelectedPoints(axis, flags, n); });
     } else {
-      bracket(kChangeX, kKeySpinX + SpinCol, [&] { Add(x.Values[SpinCol], n); });
+      StepUnder(*this, kinds, oneKey, [&] { Add(axis.Values[index], n); });
     }
+  };
+  if (SpinRow == -1) {
+    spinPoint(sheet.X, sel.ColFlags, SpinCol, kChangeX, kKeySpinSelectedX, kKeySpinX + SpinCol);
     return;
   }
   if (SpinCol == -1) {
-    CAxe& y = sheet.Y;
-    if (!y.Editable || SpinRow < 0 || SpinRow >= y.Count) return;
-    if (Selected(sel.RowFlags[SpinRow])) {
-      bracket(kChangeY, kKeySpinSelectedY + sel.Count, [&] {
-        for (int r = 0; r < y.Count; ++r)
-          if (Selected(sel.RowFlags[r])) Add(y.Values[r], n);
-      });
-    } else {
-      bracket(kChangeY, kKeySpinY + LowRow(SpinRow), [&] { Add(y.Values[SpinRow], n); });
-    }
+    spinPoint(sheet.Y, sel.RowFlags, SpinRow, kChangeY, kKeySpinSelectedY,
+              kKeySpinY + LowRow(SpinRow));
     return;
   }
   CAxe& data = sheet.Data;
@@ -126,14 +137,11 @@ void TTabModel::SpinStep(int n) {
       SpinRow >= sheet.Y.Count)
     return;
   if (Selected(sel.CellFlags[Cell(SpinCol, SpinRow)])) {
-    bracket(kChangeCells, kKeySpinSelectedCells + sel.Count, [&] {
-      for (int r = 0; r < sheet.Y.Count; ++r)
-        for (int c = 0; c < sheet.X.Count; ++c)
-          if (Selected(sel.CellFlags[Cell(c, r)])) Add(data.Values[Cell(c, r)], CellStep(c, r, n));
-    });
+    StepUnder(*this, kChangeCells, kKeySpinSelectedCells + sel.Count,
+              [&] { StepSelectedCells(*this, sheet, n); });
   } else {
-    bracket(kChangeCells, kKeySpinCell + SpinCol + LowRow(SpinRow),
-            [&] { Add(data.Values[Cell(SpinCol, SpinRow)], CellStep(SpinCol, SpinRow, n)); });
+    StepUnder(*this, kChangeCells, kKeySpinCell + SpinCol + LowRow(SpinRow),
+              [&] { Add(data.Values[Cell(SpinCol, SpinRow)], CellStep(SpinCol, SpinRow, n)); });
   }
 }
 
@@ -164,12 +172,12 @@ int TTabModel::GetSelectionKind(int* count, int* editable) {
     const int r = sheet.Y.SingleIndex;
     n = 0;
     if (r >= 0 && r < kMaxRows)
-      for (int c = 0; c < std::min(sheet.X.Count, kMaxCols); ++c) n += marked(c, r);
+      for (int c = 0; c < sheet.X.Count; ++c) n += marked(c, r);
   } else if (sheet.X.Single) {
     const int c = sheet.X.SingleIndex;
     n = 0;
     if (c >= 0 && c < kMaxCols)
-      for (int r = 0; r < std::min(sheet.Y.Count, kMaxRows); ++r) n += marked(c, r);
+      for (int r = 0; r < sheet.Y.Count; ++r) n += marked(c, r);
   }
   if (n == 0) return 0;
   *count = n;
@@ -181,8 +189,8 @@ void TTabModel::IncrementSelection(int n) {
   if (!CurSheet) return;
   CSheet& sheet = *CurSheet;
   TSel& sel = sheet.Sel;
-  const int cols = std::min(sheet.X.Count, kMaxCols);
-  const int rows = std::min(sheet.Y.Count, kMaxRows);
+  const int cols = sheet.X.Count;
+  const int rows = sheet.Y.Count;
 
   if (sel.Count > 0) {
     const auto anySelected = [](const uint16_t* flags, int count) {
@@ -199,17 +207,9 @@ void TTabModel::IncrementSelection(int n) {
     if (cellFlagged && sheet.Data.Editable) kind = 4;
     const int key = kKeySelection + kind * kKeyKindUnit + sel.Count;
     NoteChange(0, key);
-    if (sheet.X.Editable)
-      for (int c = 0; c < cols; ++c)
-        if (Selected(sel.ColFlags[c])) Add(sheet.X.Values[c], n);
-    if (sheet.Y.Editable)
-      for (int r = 0; r < rows; ++r)
-        if (Selected(sel.RowFlags[r])) Add(sheet.Y.Values[r], n);
-    if (sheet.Data.Editable)
-      for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c)
-          if (Selected(sel.CellFlags[Cell(c, r)]))
-            Add(sheet.Data.Values[Cell(c, r)], CellStep(c, r, n));
+    if (sheet.X.Editable) StepSelectedPoints(sheet.X, sel.ColFlags, n);
+    if (sheet.Y.Editable) StepSelectedPoints(sheet.Y, sel.RowFlags, n);
+    if (sheet.Data.Editable) StepSelectedCells(*this, sheet, n);
     NoteChange(kind, key);
     if (kind) RepaintFlags |= 2;
     return;
@@ -219,18 +219,13 @@ void TTabModel::IncrementSelection(int n) {
   if (sheet.LiveCol == -1 && (sheet.Flags & kSheetBaseAdvance)) {
     // The operating point lies before the first point: the base advance steps, in raw units
     // of the data axis.
-    NoteChange(0, kKeyLive);
-    BaseAdvance = SaturateTrunc(BaseAdvance + n * sheet.Data.Scale);
-    NoteChange(kChangeCells, kKeyLive);
-    RepaintFlags |= 2;
+    StepUnder(*this, kChangeCells, kKeyLive,
+              [&] { BaseAdvance = SaturateTrunc(BaseAdvance + n * sheet.Data.Scale); });
     return;
   }
   const int col = sheet.LiveCol;
   const int row = sheet.LiveRow;
   if (col < 0 || col >= cols || row < 0 || row >= rows || !sheet.Data.Editable) return;
-  const int key = kKeyLive + col + LowRow(row);
-  NoteChange(0, key);
-  Add(sheet.Data.Values[Cell(col, row)], CellStep(col, row, n));
-  NoteChange(kChangeCells, key);
-  RepaintFlags |= 2;
+  StepUnder(*this, kChangeCells, kKeyLive + col + LowRow(row),
+            [&] { Add(sheet.Data.Values[Cell(col, row)], CellStep(col, row, n)); });
 }
