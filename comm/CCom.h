@@ -4,15 +4,20 @@
 // configures, writes, reads and closes the device. Every field that both threads touch is atomic
 // and each hand-over writes its data first and the handing-over word last (Command before
 // ThreadState, the bytes of Tx before TxCount, the bytes of Rx before RxWrite).
+//
+// The port thread sleeps in one poll() on its device and its wake event until there is work:
+// bytes arriving, bytes or a command handed over (HandOver, Notify), room made in a full
+// receive ring (Consumed), a stop. While the ring is full it does not wait for input; it says
+// so in RoomWanted, and the receiver that makes room wakes it. While a frame is coming in it
+// lets its bytes gather in the driver and reads them together, rather than waking for each.
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <thread>
 
 #include "platform/core/SerialDevice.h"
+#include "platform/core/WakeEvent.h"
 
 constexpr int kComBufferSize = 330;  // transmit buffer and receive ring
 
@@ -58,19 +63,47 @@ struct CCOM {
 
   // The owner's stop flag; a thread ends at its next pass once it is set.
   const std::atomic<int>* Stop = nullptr;
-  // Wakes an idle port thread early when a command arrives or the owner stops.
-  std::mutex WakeLock;
-  std::condition_variable Wake;
+  // Wakes the port thread. Opened by the manager before the record's first thread is made.
+  WakeEvent Wake;
+  // Set by the port thread while the ring is full and it waits for room.
+  std::atomic<bool> RoomWanted{false};
+  // Signalled by the port thread whenever bytes came into the ring, and when the transmit buffer
+  // became free while TxWanted was set: the job thread, while this is the connected port. Null:
+  // nobody is told.
+  std::atomic<const WakeEvent*> Listener{nullptr};
+  // Set by a pump that has more to hand over than the buffer takes, or found it busy.
+  std::atomic<bool> TxWanted{false};
+  // The bytes that the frame the listener waits for still lacks; 0 when it waits for none. It
+  // only tells the port thread how long a frame that has begun to arrive will take.
+  std::atomic<int> RxExpected{0};
 
   // The port thread: runs until the port is closed again, its open failed, the device went
   // away or the owner stops.
   void Run();
   static int ThreadProc(CCOM* record);
+  // Wakes the port thread: a command was given or the owner stops.
   void Notify();
+  // Hands `count` bytes of Tx to the port thread (bytes first, the count last) and wakes it.
+  void HandOver(int count);
+  // True while Tx holds bytes not yet written; the listener is then told once it is free.
+  bool TxBusy();
+  // The receiver has taken the ring up to `read`: stores the read index and wakes the port
+  // thread when it waits for room.
+  void Consumed(int read);
 
  private:
   bool OpenDevice();
   void CloseDevice(uint8_t event);
   void WritePending();
-  void ReadWaiting();
+  // True when the ring has room; otherwise RoomWanted is left set for the receiver to see.
+  bool RoomInRing();
+  // Moves what waits in the driver into the ring; the number of bytes moved.
+  int ReadInput();
+  // How long the bytes after the ones just read are left to gather; 0 when none are expected.
+  int GatherMs() const;
+  void TellListener() const;
+  // Tx is free again: the count cleared, and the listener told when it waits for that.
+  void TxFreed();
+
+  int openBaud_ = 0;  // the line speed of the open device
 };

@@ -1,16 +1,13 @@
 #include "comm/CComCom.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 
 #include "comm/JobBlocks.h"
 #include "foundation/TickClock.h"
+#include "platform/core/ThreadName.h"
 
 namespace {
-
-constexpr auto kIdleSleep = std::chrono::milliseconds(50);
-constexpr auto kBusySleep = std::chrono::milliseconds(1);
 
 bool RunningJob(int job) {
   return job != 0 && job != JOB_FAILED && job != JOB_DONE;
@@ -25,6 +22,8 @@ CCOMCOM::CCOMCOM() {
   JobLength = 0;
   JobEnd = 0;
   Job.store(JOB_DONE, std::memory_order_release);
+  // Without its event the thread still works, looking at its work every millisecond.
+  JobWake.Open();
   ThreadHandle = std::thread(&CCOMCOM::ThreadProc, this);
 }
 
@@ -32,14 +31,15 @@ CCOMCOM::~CCOMCOM() {
   // The port threads stop first (StopThreads sets ComStop, which the job thread watches too);
   // then the job thread is woken and joined, before any member it uses goes away.
   CloseAll();
+  ListenTo(0);
   StopThreads();
-  { std::lock_guard<std::mutex> lock(WakeLock); }
-  Wake.notify_all();
+  JobWake.Signal();
   if (ThreadHandle.joinable()) ThreadHandle.join();
 }
 
 int CCOMCOM::ThreadProc(CCOMCOM* object) {
   if (!object) return 1;
+  NameThisThread("jobs");
   object->Run();
   return 0;
 }
@@ -62,14 +62,23 @@ bool CCOMCOM::PostJob(int job, int start, int length, int flags) {
   }
   MaxTries = (flags & JOB_FLAG_ONE_TRY) ? 1 : 3;
   Job.store(job, std::memory_order_release);  // last: hands the job over
-  { std::lock_guard<std::mutex> lock(WakeLock); }
-  Wake.notify_all();
+  JobWake.Signal();
   return true;
 }
 
 void CCOMCOM::ResetConnectedCodec() {
   Connected.Frame.TxLength = 0;
   Connected.Frame.TxNext = nullptr;
+}
+
+void CCOMCOM::ListenTo(int port) {
+  if (port == ListenedPort) return;
+  if (ListenedPort != 0) {
+    Ports[ListenedPort].Listener.store(nullptr, std::memory_order_release);
+    Ports[ListenedPort].RxExpected.store(0, std::memory_order_relaxed);
+  }
+  ListenedPort = port;
+  if (port != 0) Ports[port].Listener.store(&JobWake, std::memory_order_release);
 }
 
 void CCOMCOM::Supervise() {
@@ -79,24 +88,31 @@ void CCOMCOM::Supervise() {
   if (state == kLinkDown) {
     if (!up) return;
     std::lock_guard<std::mutex> lock(PassLock);
+    ListenTo(Connected.Port);
     LinkState.store(kLinkReady, std::memory_order_relaxed);
     Job.store(0, std::memory_order_release);  // jobs may now be posted
     ResetConnectedCodec();
     return;
   }
-  // A reply that does not come is the job thread's own finding (it measures the 400 ms from its
-  // send time), so a late step here can never take a block out of its wait.
   if (!up) {
     std::lock_guard<std::mutex> lock(PassLock);
+    ListenTo(0);
     LinkState.store(kLinkDown, std::memory_order_relaxed);
     Job.store(0, std::memory_order_release);
+    return;
   }
+  ListenTo(Connected.Port);
+  // A reply that does not come is the job thread's own finding (it measures the 400 ms from its
+  // send time on the program clock), so a late step here can never take a block out of its
+  // wait; the clock has moved, so the thread looks again.
+  if (state == kLinkWaiting && RunningJob(Job.load(std::memory_order_acquire))) JobWake.Signal();
 }
 
 void CCOMCOM::Disconnect() {
   if (ConnectedPort == 0) return;
   {
     std::lock_guard<std::mutex> lock(PassLock);
+    ListenTo(0);
     LinkState.store(kLinkDown, std::memory_order_relaxed);
     Job.store(0, std::memory_order_release);
     ResetConnectedCodec();
@@ -108,18 +124,24 @@ void CCOMCOM::Disconnect() {
 
 void CCOMCOM::Run() {
   while (!ComStop.load(std::memory_order_acquire)) {
-    if (!RunningJob(Job.load(std::memory_order_acquire))) {
-      std::unique_lock<std::mutex> lock(WakeLock);
-      Wake.wait_for(lock, kIdleSleep, [this] {
-        return ComStop.load(std::memory_order_acquire) ||
-               RunningJob(Job.load(std::memory_order_acquire));
-      });
-      continue;
+    // A signal given while the passes run makes the wait below return at once.
+    for (bool more = true; more && !ComStop.load(std::memory_order_acquire);) {
+      if (!RunningJob(Job.load(std::memory_order_acquire))) break;
+      std::lock_guard<std::mutex> lock(PassLock);
+      more = Pass();
     }
-    std::this_thread::sleep_for(kBusySleep);
-    std::lock_guard<std::mutex> lock(PassLock);
-    Pass();
+    ExpectReplyBytes();
+    JobWake.Wait(-1);
   }
+}
+
+void CCOMCOM::ExpectReplyBytes() {
+  std::lock_guard<std::mutex> lock(PassLock);
+  if (LinkState.load(std::memory_order_relaxed) == kLinkDown) return;
+  const bool waiting = RunningJob(Job.load(std::memory_order_acquire)) &&
+                       LinkState.load(std::memory_order_relaxed) == kLinkWaiting;
+  Ports[Connected.Port].RxExpected.store(waiting ? Connected.Frame.BytesToFrameEnd() : 0,
+                                         std::memory_order_relaxed);
 }
 
 void CCOMCOM::EndJob(int job, int word) {
@@ -128,9 +150,10 @@ void CCOMCOM::EndJob(int job, int word) {
   Job.store(word, std::memory_order_release);  // last: hands the results back
 }
 
-void CCOMCOM::Pass() {
+bool CCOMCOM::Pass() {
   const int job = Job.load(std::memory_order_acquire);
-  if (!RunningJob(job) || LinkState.load(std::memory_order_relaxed) == kLinkDown) return;
+  const int before = LinkState.load(std::memory_order_relaxed);
+  if (!RunningJob(job) || before == kLinkDown) return false;
   CCOM& com = Ports[Connected.Port];
   CCOMFRAME& f = Connected.Frame;
 
@@ -157,6 +180,8 @@ void CCOMCOM::Pass() {
   if (LinkState.load(std::memory_order_relaxed) == kLinkReady &&
       RunningJob(Job.load(std::memory_order_relaxed)))
     BuildBlock(job);
+  return LinkState.load(std::memory_order_relaxed) != before ||
+         Job.load(std::memory_order_relaxed) != job;
 }
 
 void CCOMCOM::TakeReply(int job) {

@@ -10,13 +10,18 @@
 // final job word 136 or 132 (release); the GUI thread reads them after it has seen that word
 // (acquire) and clears the word to 0. The arrays are plain: whoever does not hold the job word
 // keeps off them.
+//
+// The job thread sleeps until there is work: a job posted, bytes arriving on the connected port
+// or its transmit buffer becoming free (the port thread signals JobWake), a tick of the program
+// clock while a reply is awaited (Supervise), a stop. Each wake-up runs passes until one changes
+// nothing.
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <thread>
 
 #include "comm/CComSearch.h"
+#include "platform/core/WakeEvent.h"
 
 // Job codes, the values of CCOMCOM::Job (0: no job, a new one may be posted).
 enum : int {
@@ -84,17 +89,22 @@ class CCOMCOM : public CCOMSEARCH {
  private:
   static int ThreadProc(CCOMCOM* object);
   void Run();
-  // One working pass of the job thread (steps 2 to 5), under PassLock.
-  void Pass();
+  // One working pass of the job thread (steps 2 to 5), under PassLock; true when it moved the
+  // link state or ended the job, so that another pass may find more to do at once.
+  bool Pass();
   void EndJob(int job, int word);
   void BuildBlock(int job);
   void TakeReply(int job);
   void ResetConnectedCodec();
+  // Makes the connected port's thread signal JobWake (port 0: no port does).
+  void ListenTo(int port);
+  // Tells the connected port how many bytes the awaited reply still lacks (0: none awaited).
+  void ExpectReplyBytes();
 
   // Held by the job thread for each working pass and by the GUI thread while it brings the link
   // up or down, so the connected codec never has two users at once.
   std::mutex PassLock;
-  // Wakes the idle job thread when a job is posted or the object stops.
-  std::mutex WakeLock;
-  std::condition_variable Wake;
+  // Wakes the job thread.
+  WakeEvent JobWake;
+  int ListenedPort = 0;  // the port whose thread signals JobWake; 0 none
 };

@@ -75,18 +75,18 @@ int CCOMFRAME::Receive(CCOM& com) {
 
     int result = 0;
     if (Protocol == kProtocolNone) {
-      com.RxRead.store(write, std::memory_order_release);
+      com.Consumed(write);
       return 0;
     } else if (IsWcomProtocol(Protocol)) {
       result = ReceiveWcom(byte);
     } else if (IsIgnProtocol(Protocol)) {
       result = ReceiveIgn(byte);
     }
-    com.RxRead.store(read, std::memory_order_release);
+    com.Consumed(read);
     if (result == 1) return 1;
     if (result < 0) return 0;  // a bad frame ends the call; the rest waits for the next one
   }
-  com.RxRead.store(read, std::memory_order_release);
+  com.Consumed(read);
   return 0;
 }
 
@@ -177,10 +177,21 @@ void CCOMFRAME::Pump(CCOM& com) {
     TxNext = Tx;
     TxRemaining = std::clamp(TxLength, 0, static_cast<int>(sizeof Tx));
   }
-  if (TxRemaining <= 0 || com.TxCount.load(std::memory_order_acquire) != 0) return;
+  if (TxRemaining <= 0 || com.TxBusy()) return;
   const int k = std::min(TxRemaining, kComBufferSize);
   std::memcpy(com.Tx, TxNext, k);
   TxNext += k;
   TxRemaining -= k;
-  com.TxCount.store(k, std::memory_order_release);  // the bytes first, the count last
+  // A frame longer than the buffer: the next piece goes once this one is written.
+  if (TxRemaining > 0) com.TxWanted.store(true, std::memory_order_relaxed);
+  com.HandOver(k);
+}
+
+int CCOMFRAME::BytesToFrameEnd() const {
+  int left = 1;
+  if (IsWcomProtocol(Protocol))
+    left = (RxPos < kWcomHeaderSize ? kWcomOverhead : FrameLength) - RxPos;
+  else if (IsIgnProtocol(Protocol))
+    left = RxPos < FrameLength ? FrameLength - RxPos : FrameLength;  // a full one starts anew
+  return std::max(left, 1);
 }

@@ -38,6 +38,9 @@ struct CCOMFRAME {
   int Receive(CCOM& com);
   // Hands the next piece of Tx (at most one transmit buffer) to the port once its buffer is free.
   void Pump(CCOM& com);
+  // The fewest further bytes after which Receive could accept a frame (at least 1): the rest of
+  // the frame under way, or a shortest frame of the protocol.
+  int BytesToFrameEnd() const;
 
  private:
   int ReceiveWcom(uint8_t byte);  // 1 accepted, 0 not yet, -1 a bad frame was dropped

@@ -44,6 +44,7 @@ void CCOMIOSYS::StopThreads() {
 void CCOMIOSYS::OpenPort(int port, int baud) {
   if (port < 0 || port >= kComPortCount) return;
   CCOM& com = Ports[port];
+  attended_.set(port);
   com.Event.store(kComEventNone, std::memory_order_relaxed);
   com.Baud = baud;
   if (com.State.load(std::memory_order_acquire) != kComClosed || com.Request != 0)
@@ -56,6 +57,7 @@ void CCOMIOSYS::ClosePort(int port) {
   if (port < 0 || port >= kComPortCount) return;
   CCOM& com = Ports[port];
   if (com.State.load(std::memory_order_acquire) != kComClosed || com.Request != 0) {
+    attended_.set(port);
     com.Event.store(kComEventNone, std::memory_order_relaxed);
     com.Request = 2;  // a pending open is dropped
   }
@@ -71,7 +73,14 @@ void CCOMIOSYS::Manage() {
     if (ScanPorts()) Changed = 1;
     Scanned = 1;
   }
-  for (CCOM& com : Ports) ManagePort(com);
+  for (int n = 0; n < kComPortCount; ++n) {
+    if (!attended_[n]) continue;
+    CCOM& com = Ports[n];
+    ManagePort(com);
+    if (com.Request == 0 && !com.ThreadHandle.joinable() &&
+        com.ThreadState.load(std::memory_order_acquire) == 0)
+      attended_.reset(n);
+  }
 }
 
 void CCOMIOSYS::ReapThread(CCOM& com) {
@@ -98,6 +107,7 @@ void CCOMIOSYS::ManagePort(CCOM& com) {
         uint8_t expected = 1;
         com.Command.compare_exchange_strong(expected, 2, std::memory_order_acq_rel);
         com.RequestTime = TickNow();
+        com.Notify();
         return;
       }
       if (command != 0) return;  // the thread is finishing a close
@@ -110,6 +120,7 @@ void CCOMIOSYS::ManagePort(CCOM& com) {
     if (command != 2) {
       com.RequestTime = TickNow();
       com.Command.store(2, std::memory_order_release);
+      com.Notify();
     }
     return;
   }
@@ -124,6 +135,7 @@ void CCOMIOSYS::ManagePort(CCOM& com) {
     if (TickExpired(com.RequestTime, kOpenTimeoutMs)) {
       com.Event.store(kComEventOpenTimedOut, std::memory_order_relaxed);
       com.Command.store(2, std::memory_order_release);
+      com.Notify();
       com.Request = 2;  // the port is closed again
     }
     return;
@@ -131,6 +143,12 @@ void CCOMIOSYS::ManagePort(CCOM& com) {
   // A thread that is still there has finished its work and is ending; it is reaped and a new
   // one made on a later tick.
   if (com.ThreadHandle.joinable() || com.ThreadState.load(std::memory_order_acquire) != 0) return;
+  // The thread sleeps on this event between its passes; without one it could not be woken.
+  if (!com.Wake.Open()) {
+    com.Event.store(kComEventNoThread, std::memory_order_relaxed);
+    com.Request = 0;
+    return;
+  }
 
   // Everything the thread reads is written before it starts.
   char mode[20];

@@ -4,6 +4,7 @@
 // into commands for one I/O thread per open port and lists the present ports once a second.
 // Requests are fire-and-forget: the outcome shows in CCOM::State and CCOM::Event on later ticks.
 #include <atomic>
+#include <bitset>
 #include <cstdint>
 
 #include "comm/CCom.h"
@@ -43,4 +44,8 @@ class CCOMIOSYS {
  private:
   void ManagePort(CCOM& com);
   void ReapThread(CCOM& com);
+
+  // The ports the manager has to look at: a request pending or a thread alive. The others
+  // have nothing to do, and a tick need not touch their records.
+  std::bitset<kComPortCount> attended_;
 };

@@ -1,12 +1,12 @@
-// The update thread: started with the window, it waits in 50 ms steps and downloads the update
-// description when asked. It makes no network connection unless a download is requested, and
+// The update thread: started with the window, it sleeps until it is asked to download the update
+// description or to stop. It makes no network connection unless a download is requested, and
 // its network objects are created, used and destroyed on the thread itself.
-#include <chrono>
-
 #include "mainwindow/TMainForm.h"
+#include "platform/core/ThreadName.h"
 
 int UpdateThreadProc(TMainForm* form, const PatchDownloadConfig& config, std::stop_token stop) {
   if (!form) return 1;
+  NameThisThread("update");
   return form->UpdateThreadLoop(config, std::move(stop));
 }
 
@@ -44,7 +44,9 @@ int TMainForm::UpdateThreadLoop(const PatchDownloadConfig& config, std::stop_tok
   std::unique_lock<std::mutex> lock(UpdateWakeMutex);
   auto quit = [&] { return UpdateQuit.load() != 0 || stop.stop_requested(); };
   while (!quit()) {
-    UpdateWake.wait_for(lock, stop, std::chrono::milliseconds(50), [&] {
+    // Sleeps until a download is asked for or the thread is stopped (the stop request wakes
+    // this wait by itself).
+    UpdateWake.wait(lock, stop, [&] {
       return UpdateQuit.load() != 0 || UpdateState.load(std::memory_order_acquire) == 1;
     });
     if (quit()) break;

@@ -1,11 +1,13 @@
 #include "platform/core/PortDirectory.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <limits.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <cstdlib>
-#include <fstream>
+#include <iterator>
 #include <map>
 
 #include "platform/core/SettingsFolder.h"
@@ -24,11 +26,36 @@ bool IsCharDevice(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISCHR(st.st_mode);
 }
 
+// The band and index of a device name that some band holds ("ttyUSB3": band 1, index 3), as
+// BandDevicePath writes it: the prefix, then the index in plain decimal. False for any other.
+bool BandOfName(std::string_view name, int* band, int* index) {
+  for (int b = 0; b < static_cast<int>(std::size(kBands)); ++b) {
+    const std::string_view prefix = kBands[b].prefix;
+    if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) continue;
+    const std::string_view digits = name.substr(prefix.size());
+    if (digits.size() > 1 && digits[0] == '0') return false;
+    int n = 0;
+    for (const char c : digits) {
+      if (c < '0' || c > '9' || n > kComPortCount) return false;
+      n = n * 10 + (c - '0');
+    }
+    if (n > kBands[b].last - kBands[b].first) return false;
+    *band = b;
+    *index = n;
+    return true;
+  }
+  return false;
+}
+
 // The kernel lists a ttyS for every possible 8250 slot; type 0 means no UART behind it.
 bool HasUart(const std::string& sys, int index) {
-  std::ifstream in(sys + "/class/tty/ttyS" + std::to_string(index) + "/type");
-  int type = 0;
-  return in && (in >> type) && type != 0;
+  const std::string path = sys + "/class/tty/ttyS" + std::to_string(index) + "/type";
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  char text[16] = {};
+  const ssize_t n = ::read(fd, text, sizeof text - 1);
+  ::close(fd);
+  return n > 0 && std::atoi(text) != 0;
 }
 
 std::string RealPath(const std::string& path) {
@@ -98,17 +125,25 @@ std::string BandDevicePath(int port, const std::string& dev) {
 
 std::vector<ListedPort> ListPresentPorts(const PortRoots& roots) {
   std::map<int, ListedPort> found;
-  for (const Band& band : kBands) {
-    for (int port = band.first; port <= band.last; ++port) {
-      const int index = port - band.first;
-      const std::string path = BandDevicePath(port, roots.Dev);
-      if (!IsCharDevice(path)) continue;
-      if (band.first == 1 && !HasUart(roots.Sys, index)) continue;
-      found[port] = {port, path, band.prefix + std::to_string(index)};
+  const std::map<int, std::string> links = ReadLinks(roots.PortsDir);
+  // One read of the device folder finds the band devices that exist; only those are looked at
+  // more closely, and not even those whose number a link takes. A folder that cannot be read
+  // holds none.
+  if (DIR* dir = ::opendir(roots.Dev.c_str())) {
+    while (const dirent* entry = ::readdir(dir)) {
+      int band = 0, index = 0;
+      if (!BandOfName(entry->d_name, &band, &index)) continue;
+      const Band& b = kBands[band];
+      if (links.count(b.first + index)) continue;
+      const std::string path = roots.Dev + "/" + entry->d_name;
+      // A link or an entry of unknown type is followed, as opening it would.
+      if (entry->d_type != DT_CHR && !IsCharDevice(path)) continue;
+      if (b.first == 1 && !HasUart(roots.Sys, index)) continue;
+      found[b.first + index] = {b.first + index, path, entry->d_name};
     }
+    ::closedir(dir);
   }
-  for (const auto& [port, link] : ReadLinks(roots.PortsDir)) {
-    found.erase(port);
+  for (const auto& [port, link] : links) {
     const std::string real = RealPath(link);
     if (real.empty() || !IsCharDevice(real)) continue;
     found[port] = {port, real, ShownName(real)};

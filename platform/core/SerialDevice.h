@@ -1,11 +1,16 @@
 #pragma once
 // A serial device as the port threads see it: open at a speed, write with a time-out, read what
-// is waiting, flush and close, and notice when the device went away. The program uses the
-// termios device below; every method is pure virtual so that another implementation has to
-// provide each operation rather than inherit a silent success.
+// is waiting, flush and close, sleep until there is something to do, and notice when the device
+// went away. The program uses the termios device below; every method is pure virtual so that
+// another implementation has to provide each operation rather than inherit a silent success.
 #include <cstdint>
 #include <memory>
 #include <string>
+
+#include "platform/core/WakeEvent.h"
+
+// What ended SerialDevice::Wait.
+enum : int { kSerialInput = 1, kSerialWoken = 2 };
 
 class SerialDevice {
  public:
@@ -20,12 +25,11 @@ class SerialDevice {
   // passed. Returns the number of bytes written, or -1 when the first write failed.
   virtual int Write(const uint8_t* data, int count, int timeoutMs) = 0;
 
-  // Waits at most `timeoutMs` for input (or, with `forInput` false, only for a hang-up). True
-  // when input is waiting. A hang-up marks the device as gone.
-  virtual bool Wait(int timeoutMs, bool forInput) = 0;
-
-  // Number of bytes waiting in the driver (0 on error).
-  virtual int Waiting() = 0;
+  // Sleeps until input is waiting (only when `forInput`; a full receive ring takes none), the
+  // device hangs up, `wake` is signalled, or `timeoutMs` passed (-1: no time-out). Returns the
+  // kSerialInput and kSerialWoken bits of what ended it; a signal is taken back. A hang-up
+  // marks the device as gone.
+  virtual int Wait(const WakeEvent* wake, bool forInput, int timeoutMs) = 0;
 
   // Reads up to `count` of the waiting bytes without blocking. Returns the number read (0 when
   // nothing was waiting), or -1 on an error.

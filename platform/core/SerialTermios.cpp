@@ -110,23 +110,24 @@ class TermiosSerialDevice final : public SerialDevice {
     return done;
   }
 
-  bool Wait(int timeoutMs, bool forInput) override {
-    if (fd_ < 0) return false;
-    pollfd p{fd_, static_cast<short>(forInput ? POLLIN : 0), 0};
-    const int r = ::poll(&p, 1, timeoutMs);
-    if (r <= 0) return false;
-    if (p.revents & (POLLHUP | POLLERR | POLLNVAL)) MarkGone();
-    return (p.revents & POLLIN) != 0;
-  }
-
-  int Waiting() override {
+  int Wait(const WakeEvent* wake, bool forInput, int timeoutMs) override {
     if (fd_ < 0) return 0;
-    int n = 0;
-    if (::ioctl(fd_, FIONREAD, &n) != 0) {
-      NoteError(errno);
-      return 0;
+    // A hang-up and an error are reported whatever is asked for.
+    pollfd p[2] = {{fd_, static_cast<short>(forInput ? POLLIN : 0), 0},
+                   {wake ? wake->Fd() : -1, POLLIN, 0}};
+    int r;
+    do {
+      r = ::poll(p, 2, timeoutMs);
+    } while (r < 0 && errno == EINTR);
+    if (r <= 0) return 0;
+    int result = 0;
+    if (p[0].revents & (POLLHUP | POLLERR | POLLNVAL)) MarkGone();
+    if (p[0].revents & POLLIN) result |= kSerialInput;
+    if (p[1].revents & POLLIN) {
+      wake->Drain();
+      result |= kSerialWoken;
     }
-    return n > 0 ? n : 0;
+    return result;
   }
 
   int Read(uint8_t* data, int count) override {

@@ -11,12 +11,16 @@ TLabel::TLabel(QWidget* parent) : QLabel(parent) {
   setTextFormat(Qt::PlainText);
 }
 
+// The monitor sets its labels' colours with every status reply; a colour that stays the same
+// must not repaint the label (and the page behind it) each time.
 void TLabel::SetColor(TColor color) {
+  if (color == color_) return;
   color_ = color;
   update();
 }
 
 void TLabel::SetTransparent(bool transparent) {
+  if (transparent == transparent_) return;
   transparent_ = transparent;
   update();
 }

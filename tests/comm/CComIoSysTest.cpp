@@ -29,7 +29,7 @@ std::vector<uint8_t> Consume(CCOM& com, int count) {
     out.push_back(com.Rx[read]);
     read = (read + 1) % kComBufferSize;
   }
-  com.RxRead.store(read, std::memory_order_release);
+  com.Consumed(read);
   return out;
 }
 
@@ -37,7 +37,7 @@ std::vector<uint8_t> Consume(CCOM& com, int count) {
 void Hand(CCOM& com, const std::vector<uint8_t>& bytes) {
   ASSERT_EQ(com.TxCount.load(std::memory_order_acquire), 0);
   std::copy(bytes.begin(), bytes.end(), com.Tx);
-  com.TxCount.store(static_cast<int>(bytes.size()), std::memory_order_release);
+  com.HandOver(static_cast<int>(bytes.size()));
 }
 
 std::vector<uint8_t> Bytes(const std::string& text) {

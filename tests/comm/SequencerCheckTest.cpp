@@ -13,6 +13,7 @@
 
 #include "comm/SequencerRig.h"
 #include "platform/qt/QtPrompts.h"
+#include "support/PtyPeer.h"
 
 namespace {
 
@@ -81,9 +82,10 @@ TEST_F(SequencerCheck, GaugeMovesFromThirtyThreeToHundredDuringTheImageReads) {
     unitAnswers_ = true;
     EXPECT_EQ(Form().Com.Job.load(), JOB_READ);
     EXPECT_EQ(Form().CGaugeProgram->Progress(), state == 30 ? 33 : 66);
+    // Let go, the reply ends the read without a tick; the next tick takes its result (and,
+    // for the first read, posts the second one, whose first reply is held in turn).
     Sim().FlushLate();
-    Ticks(1);
-    ASSERT_EQ(Form().Com.Job.load(), JOB_DONE);
+    ASSERT_TRUE(WaitUntil([&] { return Form().Com.Job.load() == JOB_DONE; }));
   }
   ConnectAndCheck();
   EXPECT_EQ(Form().CGaugeProgram->Progress(), 100);

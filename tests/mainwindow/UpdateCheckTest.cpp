@@ -14,6 +14,7 @@
 #include "mainwindow/TMainForm.h"
 #include "mainwindow/UpdateCheck.h"
 #include "support/TempDir.h"
+#include "support/ThreadSleep.h"
 
 namespace {
 using S = PatchDownloadStatus;
@@ -318,6 +319,12 @@ TEST_F(UpdateThread, RunsFromStartUpToShutDownWithoutDownloading) {
   form.Timer1->stop();
   EXPECT_TRUE(form.UpdateThreadRunning());
   for (int i = 0; i < 20; ++i) form.Timer1Timer();
+  // Until it is asked to download or to stop, the thread sleeps without a time-out.
+  if (CanSeeSleepingThreads()) {
+    pid_t thread = 0;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (thread = ThreadNamed("update")) != 0; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return SleepsWithoutTimeout(thread); }, 5000));
+  }
   EXPECT_EQ(form.UpdateState.load(), 0);
   EXPECT_EQ(form.LastPatchStatus, S::None);
   EXPECT_TRUE(form.PatchInfo.isEmpty());

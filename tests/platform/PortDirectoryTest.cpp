@@ -102,6 +102,10 @@ TEST_F(FakeRoots, UsbAndAcmBandsAndTheirEnds) {
   Node("ttyACM0");
   Node("ttyACM49");
   std::ofstream(fs::path(roots_.Dev) / "ttyACM1");  // not a character device
+  // Names that no band spells so: a padded index, no index, another driver's prefix.
+  for (const char* other :
+       {"ttyUSB02", "ttyACM", "ttyUSB", "ttyACM3x", "ttyACM99999999999", "xttyUSB4"})
+    Node(other);
   EXPECT_EQ(Numbers(), std::vector<int>({101, 150, 151, 200}));
 }
 

@@ -17,7 +17,7 @@ namespace {
 std::vector<uint8_t> ReadFromDevice(SerialDevice& device, size_t count) {
   std::vector<uint8_t> got;
   WaitUntil([&] {
-    device.Wait(1, true);
+    device.Wait(nullptr, true, 1);
     uint8_t buffer[256];
     const int n = device.Read(buffer, static_cast<int>(sizeof buffer));
     if (n > 0) got.insert(got.end(), buffer, buffer + n);
@@ -48,7 +48,7 @@ TEST(SerialDevice, OpensRawAtTheSpeedAndMovesBytesBothWays) {
   EXPECT_EQ(device->Write(out, 5, 100), 5);
   EXPECT_EQ(peer.Read(5), std::vector<uint8_t>(out, out + 5));
 
-  EXPECT_EQ(device->Waiting(), 0);
+  EXPECT_EQ(device->Wait(nullptr, true, 0), 0);
   EXPECT_EQ(device->Read(nullptr, 0), 0);
   peer.Write(std::vector<uint8_t>{0xB0, 0x0D, 0x11});
   EXPECT_EQ(ReadFromDevice(*device, 3), std::vector<uint8_t>({0xB0, 0x0D, 0x11}));
@@ -161,12 +161,39 @@ TEST(SerialDevice, AVanishedPeerMarksTheDeviceGone) {
   auto device = NewTermiosSerialDevice();
   ASSERT_TRUE(device->Open(peer.SlavePath(), 57600));
   peer.Vanish();
+  // The hang-up is seen by a wait that asks for no input too (a full receive ring).
   EXPECT_TRUE(WaitUntil([&] {
-    device->Wait(1, true);
-    uint8_t byte;
-    device->Read(&byte, 1);
+    device->Wait(nullptr, false, 1);
     return device->Gone();
   }));
   device->Close();
   EXPECT_FALSE(device->IsOpen());
+}
+
+// The wait ends for input only when input is asked for, and for a signal of the wake event
+// whenever one was given, before the wait or during it; the signal is taken back.
+TEST(SerialDevice, TheWaitEndsForInputAndForTheWakeEvent) {
+  PtyPeer peer;
+  auto device = NewTermiosSerialDevice();
+  ASSERT_TRUE(device->Open(peer.SlavePath(), 57600));
+  WakeEvent wake;
+  ASSERT_TRUE(wake.Open());
+
+  wake.Signal();
+  wake.Signal();
+  EXPECT_EQ(device->Wait(&wake, true, -1), kSerialWoken);
+  EXPECT_EQ(device->Wait(&wake, true, 0), 0);  // both signals were taken back
+
+  peer.Write(std::vector<uint8_t>{0x41});
+  EXPECT_TRUE(WaitUntil([&] { return peer.SlaveWaiting() == 1; }));
+  EXPECT_EQ(device->Wait(&wake, true, -1), kSerialInput);
+  EXPECT_EQ(device->Wait(&wake, false, 0), 0);  // waiting bytes are not input asked for
+
+  std::thread signaller([&] { wake.Signal(); });
+  EXPECT_EQ(device->Wait(&wake, false, -1), kSerialWoken);
+  signaller.join();
+  uint8_t byte = 0;
+  EXPECT_EQ(device->Read(&byte, 1), 1);
+  EXPECT_EQ(byte, 0x41);
+  EXPECT_FALSE(device->Gone());
 }
