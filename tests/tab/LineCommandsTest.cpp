@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "HandLayout.h"
 #include "TabFixtures.h"
 #include "foundation/LangText.h"
 #include "support/TestPrompts.h"
@@ -105,6 +106,17 @@ TEST_F(InsertColumn, TheNewColumnIsSelectedAndOneChangeIsCommittedAtOnce) {
   EXPECT_EQ(tab.ChangeCode, 0);
   EXPECT_EQ(tab.ChangeKinds, 0);
   EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(InsertColumn, TheTableScrollsToTheNewColumn) {
+  sheet.X.Count = 15;
+  LayOutByHand(tab);
+  ASSERT_EQ(tab.ShownCols, 8);
+  tab.InsertLine(kColumns, 14);
+  EXPECT_EQ(sheet.X.First, 14 - 8 + 1);
+  EXPECT_EQ(sheet.Y.First, 0);
+  tab.InsertLine(kColumns, 2);
+  EXPECT_EQ(sheet.X.First, 2);
 }
 
 TEST_F(WindowTabTest, OnAReducedRowOnlyTheShownCellOfTheNewColumnIsSelected) {
