@@ -325,8 +325,7 @@ class TTabModel {
   virtual void Redraw();
   // What Redraw draws, on any canvas.
   void PaintPicture(TCanvas& canvas);
-  // What the clipboard offers to "Paste": bit 0 plain text, bit 1 the sheet format. Nothing
-  // until the clipboard answers it.
+  // What the clipboard offers to "Paste": bit 0 plain text, bit 1 the sheet format.
   virtual int PasteFormats();
   // The selection's counts of selected and of editable items, as the selection query gives them.
   virtual void SelectionCounts(int* count, int* editable);

@@ -1,6 +1,7 @@
 // The header buttons that follow the selection and the clipboard. The tick asks for them on a
 // few ticks only, so the selection is counted on two ticks of every four and the clipboard
 // opened on eight of every sixteen.
+#include "platform/qt/Clipboard.h"
 #include "tab/HeaderButtons.h"
 #include "tab/TTab.h"
 
@@ -12,7 +13,7 @@ constexpr int kClipboardTicks = 0x8;
 }  // namespace
 
 int TTabModel::PasteFormats() {
-  return 0;
+  return ClipboardFormats(ClipboardFormat);
 }
 
 void TTabModel::SelectionCounts(int* count, int* editable) {

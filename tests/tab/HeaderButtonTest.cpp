@@ -6,12 +6,15 @@
 // clipboard; here the control answers them as each test says.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <string>
 #include <vector>
 
 #include "AnsweringTab.h"
 #include "TabFixtures.h"
 #include "foundation/LangText.h"
+#include "platform/qt/Clipboard.h"
 #include "platform/qt/RecordingCanvas.h"
 
 namespace {
@@ -236,6 +239,52 @@ TEST_F(TabFixture, ATwoStateButtonRunsItsCommandOnThePress) {
   EXPECT_EQ(view2D.Down, 1);
   general.ProcessLButtonUp();
   EXPECT_EQ(general.commands, std::vector<int>{6});
+}
+
+}  // namespace
+
+namespace {
+
+// The window's control as it is, with its own selection query and the desktop's clipboard.
+class HeaderButtonsOnTheClipboard : public WindowTabTest {
+ protected:
+  void SetUp() override {
+    WindowTabTest::SetUp();
+    tab.ClipboardFormat = RegisterClipboardFormat("CF_VARNHOLT_SHEET");
+    QGuiApplication::clipboard()->clear();
+    tab.UpdateButtonStates(1);
+  }
+  void TearDown() override {
+    QGuiApplication::clipboard()->clear();
+    WindowTabTest::TearDown();
+  }
+  bool Shown(int button) const { return tab.Buttons[button].Visible != 0; }
+};
+
+TEST_F(HeaderButtonsOnTheClipboard, ASelectedCellAndTheClipboardShowTheirButtons) {
+  EXPECT_FALSE(Shown(0));
+  EXPECT_TRUE(Shown(1));
+  EXPECT_FALSE(Shown(2));
+  EXPECT_FALSE(Shown(3));
+  tab.Sheets[0].Sel.SelectOne(&tab.AllRects, 4, 0);
+  tab.UpdateButtonStates(1);
+  EXPECT_TRUE(Shown(0));
+  EXPECT_TRUE(Shown(3));
+  EXPECT_TRUE(Shown(4));
+  EXPECT_EQ(tab.PlusMinusOnSelection, 1);
+  // Plain text goes into the selected cell.
+  ClipboardSetText("12");
+  tab.UpdateButtonStates(1);
+  EXPECT_TRUE(Shown(2));
+  EXPECT_EQ(tab.Buttons[2].Picture, tab.ToolBitmaps[1]);
+  // Without a selection only the sheet format can be pasted.
+  tab.Sheets[0].Sel.Clear();
+  tab.UpdateButtonStates(1);
+  EXPECT_FALSE(Shown(2));
+  ClipboardSetSheet("1\t2", tab.ClipboardFormat, "Label:\tA\n");
+  tab.UpdateButtonStates(1);
+  EXPECT_TRUE(Shown(2));
+  EXPECT_EQ(tab.Buttons[2].Picture, tab.ToolBitmaps[5]);
 }
 
 }  // namespace
