@@ -133,7 +133,8 @@ void TTabModel::TickBandAutoscroll() {
   sel.AnchorY -= static_cast<int>((CurSheet->Y.First - firstRow) * CellHeight);
   const int x = InsideShownCells(MouseX, CellsX, CellsX + ShownCols * CellWidth);
   const int y = InsideShownCells(MouseY, CellsY, CellsY + ShownRows * CellHeight);
-  if (sel.TrackBand(&AllRects, x, y, 0)) RepaintFlags |= 1;
+  // Marked again even when the held point has not moved: the cells have moved under it.
+  if (sel.TrackBand(&AllRects, x, y, 1)) RepaintFlags |= 1;
 }
 
 void TTabModel::TickDragAutoscroll() {
