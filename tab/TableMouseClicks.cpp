@@ -53,9 +53,9 @@ int TTabModel::TableRightButtonDown() {
   // The hit test keeps the column and row under the point for the menu's insert commands.
   const int m = VisibleRects.HitKinds(MouseX, MouseY);
   if (!m) sel.Clear();
+  // As for the left button, the select-all area before the titles, whose corner holds it.
   const TTablePlace place = TablePlaceOf(*this);
-  int whole = TitleAt(place, MouseX, MouseY);
-  if (!whole && InSelectAllArea(place, MouseX, MouseY)) whole = 3;
+  const int whole = InSelectAllArea(place, MouseX, MouseY) ? 3 : TitleAt(place, MouseX, MouseY);
   switch (whole) {
     case 1:
       SelectBlock(2, 0, s.X.Count - 1, -1, -1);
