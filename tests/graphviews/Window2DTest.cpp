@@ -54,6 +54,18 @@ std::vector<std::string> Labels(const char* unit, int from, int to, int step) {
   return labels;
 }
 
+// Curve A painted with a base advance of 12 degrees: its path.
+class Window2DLeadIn : public Window2DTest {
+ protected:
+  std::vector<TPoint> CurveAt12(Recorded& r) {
+    tab.BaseAdvance = 12;
+    Show2D(tab);
+    tab.Paint2D(r.canvas);
+    const auto curves = r.Lines(tab.Sheets[0].CurveColor);
+    return curves.size() == 1 ? curves[0] : std::vector<TPoint>{};
+  }
+};
+
 bool Contains(const std::vector<std::string>& texts, const std::vector<std::string>& wanted) {
   for (const std::string& w : wanted)
     if (std::find(texts.begin(), texts.end(), w) == texts.end()) return false;
@@ -154,14 +166,9 @@ TEST_F(Window2DTest, ColoursOfRegionsCurvesAndReferences) {
 
 // The curve starts at the left edge at the base advance, steps to the first point and ends flat
 // at the right edge.
-TEST_F(Window2DTest, TheLeadInStepsFromTheBaseAdvance) {
-  tab.BaseAdvance = 12;
-  Show2D(tab);
+TEST_F(Window2DLeadIn, TheLeadInStepsFromTheBaseAdvance) {
   Recorded r;
-  tab.Paint2D(r.canvas);
-  const auto curves = r.Lines(tab.Sheets[0].CurveColor);
-  ASSERT_EQ(curves.size(), 1u);
-  const std::vector<TPoint>& path = curves[0];
+  const std::vector<TPoint> path = CurveAt12(r);
   ASSERT_EQ(path.size(), 2u + 15u + 1u);
   const int leadY = 180;  // trunc(358 - 12 x 14.8)
   EXPECT_EQ(tab.Graph.LeadY[0], leadY);
@@ -180,18 +187,14 @@ TEST_F(Window2DTest, TheLeadInStepsFromTheBaseAdvance) {
   EXPECT_EQ(markers, 1);
 }
 
-TEST_F(Window2DTest, FlagsDropTheStepAndTheLastSegment) {
+TEST_F(Window2DLeadIn, FlagsDropTheStepAndTheLastSegment) {
   tab.Sheets[0].Flags |= kSheetNoLeadIn | kSheetNoLastSegment;
-  tab.BaseAdvance = 12;
-  Show2D(tab);
   Recorded r;
-  tab.Paint2D(r.canvas);
-  const auto curves = r.Lines(tab.Sheets[0].CurveColor);
-  ASSERT_EQ(curves.size(), 1u);
-  ASSERT_EQ(curves[0].size(), 1u + 15u);
-  EXPECT_EQ(curves[0][1].X, 117);
-  EXPECT_EQ(curves[0][1].Y, 210);
-  EXPECT_EQ(curves[0].back().X, 996);
+  const std::vector<TPoint> path = CurveAt12(r);
+  ASSERT_EQ(path.size(), 1u + 15u);
+  EXPECT_EQ(path[1].X, 117);
+  EXPECT_EQ(path[1].Y, 210);
+  EXPECT_EQ(path.back().X, 996);
 }
 
 TEST_F(Window2DTest, SwitchingTheSheetKeepsBothScales) {
