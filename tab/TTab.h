@@ -322,27 +322,45 @@ class TTabModel {
   // Opens the editor on (col, -1) an X point, (-1, row) a Y point, or a cell; with its
   // formatted value, or empty.
   virtual void BeginEdit(int col, int row, int empty);
+  // Closes the editor and stores the number its text holds through the change bracket; 1 when
+  // a value was stored, 0 when the editor was closed already, the text holds no number, or
+  // the item cannot take it.
   virtual int CommitEdit();
+  // Where the editor's text, caret and character boundaries stand over the edited item.
   virtual void LayoutEditor();
+  // Removes the text selection; redraw: ask for a redraw when there was one.
   virtual void ClearEditSelection(int redraw);
+  // Scrolls the table by columns and rows, held inside the axes.
   virtual void ScrollBy(int dCols, int dRows);
+  // Scrolls the table just enough that (col, row) is shown; -1 and below leave that axis.
   virtual void ScrollIntoView(int col, int row);
   virtual void ScrollToSelection();
   // The top-left of the selection's bounding box and 1, or (-2, -2) and 0 without one.
   int GetSelectionAnchor(int* col, int* row);
   // Moves (or with extend, extends) the selection; 10000 + n goes to index n. 1 when it moved.
   virtual int MoveSelection(int dCols, int dRows, int extend);
+  // Ends a block drag: extends the selected block into DragRect (DragMode 1) or copies it
+  // there (DragMode 2), and selects the target.
   virtual void DragFill();
 
   // ---- editing commands
+  // Inserts a column (isColumn non-zero) or a row before index, held to 0..Count (Count
+  // appends), and selects it; at the axis maximum an error box says so and nothing changes.
   virtual void InsertLine(int isColumn, int index);
+  // Removes one column or row. The change it opens stays open: its caller closes it, or it
+  // commits when its merge time is up.
   virtual void DeleteLine(int isColumn, int index);
+  // Removes every fully selected column or row and closes the change.
   virtual void DeleteSelectedLines(int isColumn);
+  // Runs a command: a tool button's index, or the code that a key, the menu, a scroll bar or a
+  // graph view gives.
   virtual void DoCommand(int code);
+  // Steps the item of the spin pair, or the selection it belongs to, by n.
   virtual void SpinStep(int n);
   // The selection's kind (0 none, 1 cells, 2 columns, 4 rows), how many items it counts and
   // how many of them are editable.
   int GetSelectionKind(int* count, int* editable);
+  // "+" (n = 1) and "-" (n = -1): the selection, else the live cell or the base advance.
   virtual void IncrementSelection(int n);
   // The raw amount by which a cell moves for n steps.
   int CellStep(int col, int row, int n);
@@ -431,6 +449,12 @@ class TTabModel {
   // How far the mouse stands outside the shown cells, negative left of or above them.
   int DistanceOutsideX() const;
   int DistanceOutsideY() const;
+
+  // ---- inline editor and navigation (private)
+  // The client rectangle of the edited item, edges included.
+  TRect EditItemRect() const;
+  // Makes (firstCol, firstRow) the first shown column and row, with all that follows a scroll.
+  void ScrollTo(int firstCol, int firstRow);
 };
 
 class TTab : public QWidget, public TTabModel {
