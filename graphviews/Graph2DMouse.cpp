@@ -77,14 +77,6 @@ void TrackBand(TTabModel& tab) {
   if (tab.CurSheet->Sel.TrackBand(&tab.Graph.HitRects, at.X, at.Y, 0)) tab.RepaintFlags |= 1;
 }
 
-// The drag's own change, with any change still pending under another key committed first, so
-// that the drag's release commits it as one change.
-void OpenDragChange(TTabModel& tab) {
-  if (tab.ChangeCode != 0 && tab.ChangeCode != TTabModel::CHANGE_BEGIN)
-    tab.NoteChange(tab.ChangeKinds, 0);
-  tab.NoteChange(0, TTabModel::CHANGE_BEGIN);
-}
-
 }  // namespace
 
 void TTabModel::MouseMove2D() {
@@ -137,7 +129,7 @@ int TTabModel::MouseDown2D() {
   g.GrabDY = MouseY - grab.Y;
   g.DragCurve = g.SelectedCurve;
   RepaintFlags |= 1;
-  OpenDragChange(*this);
+  NoteChange(0, CHANGE_BEGIN);
   DragText2D();
   return 1;
 }

@@ -10,10 +10,6 @@ bool IsRpmAxis(const CAxe* axis) {
   return axis && std::strcmp(axis->Label, "RPM") == 0;
 }
 
-bool ShowsPercent(const CSheet& sheet) {
-  return (sheet.Flags & kSheetPercent) && sheet.BaseAtGrid && sheet.PercentShown;
-}
-
 bool Ready2D(const TTabModel& tab) {
   const TTabGraph& g = tab.Graph;
   return tab.CurSheet && g.AxisH && g.AxisV && g.AxisC && g.AxisV->Values;

@@ -5,6 +5,7 @@
 #include <bitset>
 #include <cstdint>
 
+#include "tab/ClipboardText.h"
 #include "tab/TTab.h"
 
 // The plot's top edge.
@@ -25,8 +26,6 @@ bool IsRpmAxis(const CAxe* axis);
 inline const char* UnitOf(const CAxe& axis) {
   return axis.Unit[0] ? axis.Unit : nullptr;
 }
-// The sheet's cells are shown as percentages of its base table.
-bool ShowsPercent(const CSheet& sheet);
 
 // The layout, painting and mouse handling have their axes and a sheet to work on.
 bool Ready2D(const TTabModel& tab);

@@ -353,3 +353,26 @@ TEST_F(WindowMouse2D, HoverMarksFollowShift) {
 }
 
 }  // namespace
+
+namespace {
+
+// With the editing commands: the wheel over a point steps its advance by one degree.
+TEST_F(Window2DTest, TheWheelStepsAPointByOneDegree) {
+  int32_t* cells = tab.Sheets[0].Data.Values.get();
+  tab.SetMousePos(tab.Graph.PointX[4], tab.Graph.PointY[4]);
+  tab.ProcessMouseWheel(120);
+  EXPECT_EQ(cells[4], 11);
+  EXPECT_EQ(cells[3], 10);
+  EXPECT_EQ(tab.SpinShown, 0);
+  // A selected point steps the selection: here both selected points.
+  TSel& sel = tab.Sheets[0].Sel;
+  sel.StartCol = 4;
+  sel.StartRow = 0;
+  sel.SelectRange(&tab.Graph.HitRects, 5, 0);
+  tab.ProcessMouseWheel(-120);
+  EXPECT_EQ(cells[4], 10);
+  EXPECT_EQ(cells[5], 9);
+  EXPECT_EQ(cells[6], 10);
+}
+
+}  // namespace
