@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "foundation/LangText.h"
 #include "graphviews/Graph2DPaint.h"
 #include "tab/FormatValue.h"
 #include "tab/Saturate.h"
@@ -18,6 +19,7 @@ constexpr TColor kCornerFill = 0x008000;
 constexpr TColor kPreviewFill = 0x00FFFF;
 constexpr TColor kBand = 0x0000FF;
 constexpr int kNameSize = 32;
+constexpr int kNameCopySize = 256;
 // Named points carry their name index in the thousands: 11 the coolant, 12 the air temperature.
 constexpr int kNameCoolant = 11;
 constexpr int kNameAir = 12;
@@ -53,7 +55,11 @@ void CurveName(const Plot2D& plot, int curve, char (&text)[kNameSize]) {
     if (!c.Values || curve >= c.Count) return;
     const int part = c.Values[curve] % 1000;
     if (part < 0 || part > 7 || !c.Parts[part]) return;
-    std::snprintf(text, sizeof text, "%s", c.Parts[part]);
+    // The name in the current language, picked from a copy so the axis's table stays unsplit.
+    char copy[kNameCopySize];
+    std::snprintf(copy, sizeof copy, "%s", c.Parts[part]);
+    const char* name = LangText(copy, -1, sizeof copy);
+    std::snprintf(text, sizeof text, "%s", name ? name : "");
     return;
   }
   FormatValue(text, HasPointValues(c) ? c.Values[curve] : curve, c.Scale, UnitOf(c), 1);

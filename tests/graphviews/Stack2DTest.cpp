@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
 
 #include "Graph2DFixture.h"
+#include "foundation/LangText.h"
 #include "graphviews/Graph2DParts.h"
 #include "platform/qt/RecordingCanvas.h"
+#include "support/TestPrompts.h"
 #include "tab/Saturate.h"
 
 namespace {
@@ -219,6 +222,84 @@ TEST_F(Stack2D, ThePercentModeWritesItsValuesInPercent) {
   const int slot = PointSlot(0, 3);
   tab.SetMousePos(tab.Graph.PointX[slot], tab.Graph.PointY[slot]);
   EXPECT_TRUE(std::string(tab.Graph.HintText).ends_with("Advance = 103 %")) << tab.Graph.HintText;
+}
+
+}  // namespace
+
+namespace {
+
+// Curves named by the points of a named X axis, drawn over the temperature of a swapped sheet:
+// their names in the current language, the live temperature lines and each curve's live row.
+class NamedCurves : public TabFixture {
+ protected:
+  void SetUp() override {
+    TabFixture::SetUp();
+    const int i =
+        tab.AddSheet("S", "Sensor", "Temperature", "Correction", 3, 4, kSheetSwapped | kSheetLive);
+    tab.SetAxes(i, 0x1, "X", "", 0, 99999, 1.0, 1, nullptr, 0, 0, 1, 3, 1, 0, 1, -1, 0x1, clWhite,
+                nullptr);
+    tab.SetAxes(i, 0x2, "TW", "°C", 0, 120, 1.0, 1, nullptr, 1, 1, 1, 4, 1, 0, 1, -1, 0x1, clWhite,
+                nullptr);
+    CSheet& sheet = tab.Sheets[i];
+    sheet.X.StringViews = names;
+    sheet.X.Parts[0] = coolant;
+    sheet.X.Parts[1] = air;
+    sheet.X.Values[0] = 11000;
+    sheet.X.Values[1] = 12001;
+    sheet.X.Values[2] = 9;  // names nothing
+    for (int r = 0; r < 4; ++r) sheet.Y.Values[r] = 30 * r;
+    sheet.NamedLiveRows[0] = 2;
+    sheet.NamedLiveRows[1] = 1;
+    tab.SelectSheet(i);
+    tab.LiveTw = 60;
+    tab.LiveTa = 30;
+    Show2D(tab, GraphArea{10, 36, 27, 27}, 2);
+  }
+  TRecordingCanvas Painted() {
+    TRecordingCanvas canvas(500, 300);
+    tab.Paint2D(canvas);
+    return canvas;
+  }
+
+  TTabModel tab{500, 300, 0x31, 96};
+  char names[8] = "names";
+  char coolant[48] = "###Coolant##Kühlmittel##Chladicí kapalina";
+  char air[48] = "###Inlet Air##Ansaugluft##Nasávaný vzduch";
+};
+
+TEST_F(NamedCurves, NamesInTheCurrentLanguage) {
+  ASSERT_EQ(tab.Graph.CurveCount, 3);
+  std::vector<std::string> texts;
+  for (const TCanvasCall& call : Painted().Of(TCanvasOp::TextOut)) texts.push_back(call.Text);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Coolant"), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Inlet Air"), texts.end());
+  LngIndex = 2;
+  texts.clear();
+  for (const TCanvasCall& call : Painted().Of(TCanvasOp::TextOut)) texts.push_back(call.Text);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Chladicí kapalina"), texts.end());
+  // The axis' own table is left as it was, and a point that names nothing opens no box.
+  EXPECT_STREQ(coolant, "###Coolant##Kühlmittel##Chladicí kapalina");
+  EXPECT_TRUE(TestPrompts().shown.empty());
+}
+
+TEST_F(NamedCurves, TheLiveTemperaturesAndRows) {
+  const TRecordingCanvas canvas = Painted();
+  const TTabGraph& g = tab.Graph;
+  int coolantLines = 0;
+  int airLines = 0;
+  for (const TCanvasCall& call : canvas.Of(TCanvasOp::LineTo)) {
+    if (call.Points[0].X != call.Points[1].X) continue;
+    coolantLines += call.Pen.Color == 0x00FF00 && call.Points[0].X == GridX(g, 60);
+    airLines += call.Pen.Color == 0xFF0000 && call.Points[0].X == GridX(g, 30);
+  }
+  EXPECT_EQ(coolantLines, 1);
+  EXPECT_EQ(airLines, 1);
+  int rings = 0;
+  for (const TCanvasCall& call : canvas.Of(TCanvasOp::Ellipse)) {
+    rings += call.Pen.Color == 0x00FF00 && call.Points[0].X == g.PointX[PointSlot(0, 2)] - 7;
+    rings += call.Pen.Color == 0xFF0000 && call.Points[0].X == g.PointX[PointSlot(1, 1)] - 7;
+  }
+  EXPECT_EQ(rings, 2);
 }
 
 }  // namespace
