@@ -1,8 +1,6 @@
 // The 2D view's picture: the preview of an interpolation, the plot and its regions, the grid and
 // its labels, the axes, then the curves and marks (Graph2DPaintCurves.cpp), and the hot-spot
 // back to the table. Grid lines and labels are placed by floor(v + 0.5).
-#include <QImage>
-#include <QPixmap>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -10,8 +8,8 @@
 
 #include "graphviews/FormatTick.h"
 #include "graphviews/Graph2DPaint.h"
-#include "platform/qt/BitmapCache.h"
 #include "tab/FormatValue.h"
+#include "tab/HeaderButtons.h"
 #include "tab/Interpolate.h"
 #include "tab/Saturate.h"
 
@@ -46,14 +44,6 @@ double ValueScale(const Plot2D& plot) {
   return ShowsPercent(plot.sheet) ? 1.0 : plot.v.Scale;
 }
 
-const QImage* TableHotSpotPicture() {
-  static QImage picture;
-  if (picture.isNull()) {
-    if (const QPixmap* bitmap = GetResourceBitmap("BT_T")) picture = bitmap->toImage();
-  }
-  return picture.isNull() ? nullptr : &picture;
-}
-
 void PaintBackground(const Plot2D& plot) {
   const TTabModel& tab = plot.tab;
   const TTabGraph& g = plot.g;
@@ -86,18 +76,11 @@ void PaintBackground(const Plot2D& plot) {
 
 void PaintGrid(const Plot2D& plot) {
   const TTabGraph& g = plot.g;
-  TCanvas& canvas = plot.canvas;
-  plot.Outline(kGrid, 1);
   Walk(plot.h.ShownMin, plot.h.ShownMax, plot.h.CurGridStep.GridStep / plot.h.Scale, [&](double r) {
-    const int x = GridX(g, r);
-    canvas.MoveTo(x, g.PlotBottom + 3);
-    canvas.LineTo(x, plot.top - 1);
+    plot.LineDown(GridX(g, r), plot.top, g.PlotBottom + 3, kGrid);
     return true;
   });
-  const auto across = [&](int y) {
-    canvas.MoveTo(g.PlotLeft - 3, y);
-    canvas.LineTo(plot.right + 1, y);
-  };
+  const auto across = [&](int y) { plot.LineAcross(g.PlotLeft - 3, plot.right, y, kGrid); };
   Walk(plot.v.ShownMin, g.ValueTop, plot.v.CurGridStep.GridStep / ValueScale(plot), [&](double r) {
     across(GridY(g, r));
     return true;
@@ -151,22 +134,16 @@ void PaintTickLabels(const Plot2D& plot) {
 
 void PaintAxes(const Plot2D& plot) {
   const TTabGraph& g = plot.g;
-  TCanvas& canvas = plot.canvas;
-  plot.Outline(clBlack, 1);
-  for (const int x : {g.PlotLeft - 1, g.PlotLeft}) {
-    canvas.MoveTo(x, g.PlotBottom + 1);
-    canvas.LineTo(x, plot.top - 2);
-  }
-  for (const int y : {g.PlotBottom, g.PlotBottom + 1}) {
-    canvas.MoveTo(g.PlotLeft - 1, y);
-    canvas.LineTo(plot.right + 1, y);
-  }
+  for (const int x : {g.PlotLeft - 1, g.PlotLeft})
+    plot.LineDown(x, plot.top - 1, g.PlotBottom + 1, clBlack);
+  for (const int y : {g.PlotBottom, g.PlotBottom + 1})
+    plot.LineAcross(g.PlotLeft - 1, plot.right, y, clBlack);
 }
 
 void PaintTableHotSpot(const Plot2D& plot) {
   const TTabModel& tab = plot.tab;
   if (tab.ViewBits != 2 || (tab.Style & kStyleHeaderButtons)) return;
-  const QImage* picture = TableHotSpotPicture();
+  const QImage* picture = tab.ToolBitmaps[kPictureTableToggle];
   if (!picture) return;
   const CAxe& y = plot.sheet.Y;
   const int rows = y.Single ? 1 : std::min(y.Count, tab.VisibleRows);
@@ -227,9 +204,18 @@ void Plot2D::Outline(TColor color, int width) const {
   canvas.Brush.Bitmap = nullptr;
 }
 
-void Plot2D::VerticalLine(int x) const {
-  canvas.MoveTo(x, g.PlotBottom);
-  canvas.LineTo(x, top - 1);
+void Plot2D::LineAcross(int x1, int x2, int y, TColor color) const {
+  Fill(color);
+  canvas.Rectangle(x1, y, x2 + 1, y + 1);
+}
+
+void Plot2D::LineDown(int x, int y1, int y2, TColor color) const {
+  Fill(color);
+  canvas.Rectangle(x, y1, x + 1, y2 + 1);
+}
+
+void Plot2D::VerticalLine(int x, TColor color) const {
+  LineDown(x, top, g.PlotBottom, color);
 }
 
 void TTabModel::Paint2D(TCanvas& canvas) {

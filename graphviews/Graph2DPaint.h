@@ -35,7 +35,12 @@ struct Plot2D {
   // Pen and brush of one colour, or a pen and no brush.
   void Fill(TColor color) const;
   void Outline(TColor color, int width) const;
-  void VerticalLine(int x) const;
+  // Lines of one pixel, both ends included: across at y, down at x. They are drawn as boxes,
+  // which the canvas fills at once.
+  void LineAcross(int x1, int x2, int y, TColor color) const;
+  void LineDown(int x, int y1, int y2, TColor color) const;
+  // A line down the full height of the plot.
+  void VerticalLine(int x, TColor color) const;
 };
 
 // The live lines, the reference curves, the curves and their names, the point markers and live

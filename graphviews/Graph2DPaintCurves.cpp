@@ -28,8 +28,7 @@ constexpr int kNameAir = 12;
 void LiveLineAt(const Plot2D& plot, double physical, TColor color) {
   const double raw = physical / plot.h.Scale;
   if (!(raw >= plot.h.ShownMin && raw <= plot.h.ShownMax)) return;
-  plot.Outline(color, 1);
-  plot.VerticalLine(GridX(plot.g, raw));
+  plot.VerticalLine(GridX(plot.g, raw), color);
 }
 
 // The path of one curve: the lead-in at the left edge, the step to the first point unless the
@@ -182,7 +181,8 @@ void PaintHoverMarks(const Plot2D& plot) {
   const TTabGraph& g = plot.g;
   TCanvas& canvas = plot.canvas;
   const int hovered = g.Hovered;
-  plot.Outline(g.Dragging ? plot.sheet.SelColor : plot.sheet.CurveColor, 1);
+  const TColor color = g.Dragging ? plot.sheet.SelColor : plot.sheet.CurveColor;
+  plot.Outline(color, 1);
   const auto square = [&](int x, int y) { canvas.Rectangle(x - 5, y - 5, x + 5, y + 5); };
   if (hovered == -1) {
     for (int c = 0; c < plot.curves; ++c) square(g.PlotLeft, g.LeadY[c]);
@@ -193,8 +193,8 @@ void PaintHoverMarks(const Plot2D& plot) {
         if (moving[PointSlot(c, p)]) square(plot.X(c, p), plot.Y(c, p));
   } else if (hovered == -2 || hovered == -3) {
     const int x = LineX(tab, hovered == -2 ? tab.LimiterRpm : tab.StartLimiterRpm);
-    plot.VerticalLine(x - 1);
-    plot.VerticalLine(x);
+    plot.VerticalLine(x - 1, color);
+    plot.VerticalLine(x, color);
   }
 }
 

@@ -202,7 +202,7 @@ TEST_F(AutoRangeTest, ExtremeValuesDoNotWrapRound) {
 TEST_F(WindowTabTest, TheLiveLinesWidenTheRanges) {
   tab.BaseAdvance = 30;
   tab.LimiterRpm = 20000;
-  Show2D(tab);
+  Relayout(tab);
   EXPECT_EQ(tab.Graph.AxisH->ShownMin, 0);  // from 0, not from 1,000 rpm
   EXPECT_EQ(tab.Graph.AxisH->ShownMax, 220);
   EXPECT_EQ(tab.Graph.AxisV->ShownMax, 35);
@@ -212,7 +212,7 @@ TEST_F(WindowTabTest, TheLiveLinesWidenTheRanges) {
   tab.StartLimiterRpm = 300;
   for (int i = 0; i < kAdvanceCurvePoints; ++i) tab.Sheets[0].X.Values[i] = 20 + 5 * i;
   for (int i = 0; i < kAdvanceCurvePoints; ++i) tab.Sheets[1].X.Values[i] = 20 + 5 * i;
-  Show2D(tab);
+  Relayout(tab);
   EXPECT_EQ(tab.Graph.AxisH->ShownMin, 0);
   EXPECT_EQ(tab.Graph.AxisH->ShownMax, 160);
 }

@@ -1,21 +1,18 @@
 #pragma once
-// The 2D graph of a curve control, laid out as the control's redraw lays it out: the graph
-// state points at the current sheet's axes (swapped for a sheet with flag 0x02), the
-// arrangement follows the axes reduced to one index, and the graph views' layout runs.
+// The 2D graph of a curve control. Relayout has the control lay itself out and redraw, with the
+// graph views in its tables. Point2DAtSheet sets up only what the ranges need, as the control's
+// view choice and redraw would: the graph state points at the current sheet's axes (swapped for
+// a sheet with flag 0x02), and the arrangement follows the axes reduced to one index.
 //
 // The window's control (WindowTabTest) has its graph below its one-row table, in the area
 // (10, 128)-(1074, 376) of its 1101 x 403 pixels.
+#include <vector>
+
 #include "graphviews/GraphViews.h"
+#include "platform/qt/RecordingCanvas.h"
 #include "tab/TTab.h"
 #include "tab/TabFixtures.h"
 #include "tab/TabViewHandlers.h"
-
-struct GraphArea {
-  int left = 10;
-  int top = 128;
-  int right = 27;   // from the control's right edge
-  int bottom = 27;  // from its bottom edge
-};
 
 inline void Point2DAtSheet(TTabModel& tab) {
   CSheet& sheet = *tab.CurSheet;
@@ -27,16 +24,25 @@ inline void Point2DAtSheet(TTabModel& tab) {
   tab.Graph.Mode2D = sheet.X.Single ? 2 : sheet.Y.Single ? 1 : 3;
 }
 
-// The graph in `area` with the view bits given; ranges, layout and point positions follow.
-inline void Show2D(TTabModel& tab, GraphArea area = {}, int viewBits = 1 | 2) {
+// The lines of one pixel that a painting drew in a colour (as boxes one pixel wide): the x of
+// each line down, the y of each line across.
+inline std::vector<int> PixelLines(const TRecordingCanvas& canvas, TColor color, bool down) {
+  std::vector<int> at;
+  for (const TCanvasCall& call : canvas.Of(TCanvasOp::Rectangle)) {
+    if (call.Brush.Color != color || call.Pen.Color != color) continue;
+    const TPoint from = call.Points[0];
+    const TPoint to = call.Points[1];
+    if (down && to.X - from.X == 1 && to.Y - from.Y > 1) at.push_back(from.X);
+    if (!down && to.Y - from.Y == 1 && to.X - from.X > 1) at.push_back(from.Y);
+  }
+  return at;
+}
+
+inline void Relayout(TTabModel& tab) {
   InstallGraphViews();
-  tab.ViewBits = viewBits;
-  tab.Graph.MarginLeft = area.left;
-  tab.Graph.MarginTop = area.top;
-  tab.Graph.MarginRight = area.right;
-  tab.Graph.MarginBottom = area.bottom;
-  Point2DAtSheet(tab);
-  TabView2D.Layout(tab);
+  tab.LayoutHeader();
+  tab.RepaintFlags |= 2;
+  tab.Redraw();
 }
 
 // The window's control with its 2D graph laid out.
@@ -44,11 +50,11 @@ class Window2DTest : public WindowTabTest {
  protected:
   void SetUp() override {
     WindowTabTest::SetUp();
-    Show2D(tab);
+    Relayout(tab);
   }
-  // Points 0 to 14 of curve A (sheet 0) hold these degrees; the graph is laid out again.
+  // The points of a sheet's curve hold these degrees; the graph is laid out again.
   void SetCurve(int sheet, int degrees) {
     for (int i = 0; i < kAdvanceCurvePoints; ++i) tab.Sheets[sheet].Data.Values[i] = degrees;
-    Show2D(tab);
+    Relayout(tab);
   }
 };

@@ -71,7 +71,7 @@ TEST(FormatTick, TheFormOfTheLabelStep) {
 // A plot of 0 to 3 raw units with a grid step of 0.1: adding 0.1 thirty times passes 3, but the
 // last line is there; a step of 0 or less draws no line at all.
 TEST_F(WindowTabTest, TheGridWalksWholeStepsFromTheMinimum) {
-  Show2D(tab);
+  Relayout(tab);
   CAxe& h = *tab.Graph.AxisH;
   const auto vertical = [&](double step) {
     h.ShownMin = 0;
@@ -82,38 +82,11 @@ TEST_F(WindowTabTest, TheGridWalksWholeStepsFromTheMinimum) {
     h.CurGridStep.LabelStep = 1;
     TRecordingCanvas canvas(kAdvanceCurvesWidth, kAdvanceCurvesHeight);
     tab.Paint2D(canvas);
-    int n = 0;
-    for (const TCanvasCall& call : canvas.Of(TCanvasOp::LineTo))
-      n += call.Pen.Color == 0xC0C0C0 && call.Points[0].X == call.Points[1].X;
-    return n;
+    return PixelLines(canvas, 0xC0C0C0, true).size();
   };
-  EXPECT_EQ(vertical(0.1), 31);
-  EXPECT_EQ(vertical(0), 0);
-  EXPECT_EQ(vertical(-1), 0);
-}
-
-// A control with the table and the 2D view but no header buttons, showing the graph alone: the
-// picture back to the table stands at the toggle's hot-spot.
-TEST(HotSpot, TheGraphAloneShowsTheWayBackToTheTable) {
-  TTabModel tab{700, 400, 0x30, 96};
-  FixedWidthMeasure measure;
-  MakeGeneralTab(tab, measure);
-  tab.TableX = 10;
-  tab.CellsY = 90;
-  tab.CellHeight = 30.5f;
-  Show2D(tab, GraphArea{10, 10, 27, 27}, 2);
-  TRecordingCanvas canvas(700, 400);
-  tab.Paint2D(canvas);
-  const auto pictures = canvas.Of(TCanvasOp::Draw);
-  ASSERT_EQ(pictures.size(), 1u);
-  EXPECT_EQ(pictures[0].Points[0].X, 0);
-  EXPECT_EQ(pictures[0].Points[0].Y, 240);  // trunc(90 + 5 x 30.5 - 2): 5 of the 12 rows shown
-  EXPECT_EQ(pictures[0].Points[1].X, 12);
-  // Beside the table it is the table's own.
-  tab.ViewBits = 3;
-  TRecordingCanvas beside(700, 400);
-  tab.Paint2D(beside);
-  EXPECT_TRUE(beside.Of(TCanvasOp::Draw).empty());
+  EXPECT_EQ(vertical(0.1), 31u);
+  EXPECT_EQ(vertical(0), 0u);
+  EXPECT_EQ(vertical(-1), 0u);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ class Shown2D : public TabFixture {
         new TTab(kAdvanceCurvesWidth, kAdvanceCurvesHeight, kAdvanceCurvesStyle, window.get(), 96);
     MakeWindowTab(*tab, measure);
     CountChanges(*tab);
-    Show2D(*tab);
+    Relayout(*tab);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   }

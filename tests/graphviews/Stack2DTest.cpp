@@ -21,7 +21,9 @@ class Stack2D : public GeneralTabTest {
  protected:
   void SetUp() override {
     GeneralTabTest::SetUp();
-    Show2D(tab, GraphArea{10, 36, 27, 27}, 2);
+    // The 2D view as the main view: the graph takes the whole area below the header.
+    tab.SetView(2);
+    Relayout(tab);
   }
   int32_t Cell(int col, int row) const { return tab.Sheets[0].Data.Values[col + kMaxCols * row]; }
   // The drag of point p of curve c by dy pixels.
@@ -148,7 +150,8 @@ TEST_F(GeneralTabTest, FiftyCurvesOfThirtyPointsHaveTheirPlaces) {
   for (int r = 0; r < kMaxRows; ++r) sheet.Y.Values[r] = 3 * r;
   sheet.Data.Values[49 + kMaxCols * 29] = 80;
   tab.SelectSheet(i);
-  Show2D(tab, GraphArea{10, 36, 27, 27}, 2);
+  tab.SetView(2);
+  Relayout(tab);
   const TTabGraph& g = tab.Graph;
   ASSERT_EQ(g.CurveCount, kMaxCols);
   EXPECT_EQ(g.AxisH, &sheet.Y);
@@ -172,7 +175,7 @@ TEST_F(WindowTabTest, ReferencePositionsStayInsideTheOwnersArrays) {
   tab.Graph.RefY = std::make_unique<int[]>(kRoom);
   for (int i = 0; i < kRoom; ++i) tab.Graph.RefX[i] = tab.Graph.RefY[i] = kUntouched;
   tab.Graph.RefSize = 5;
-  Show2D(tab);
+  Relayout(tab);
   EXPECT_NE(tab.Graph.RefX[4], kUntouched);
   for (int i = 5; i < kRoom; ++i) EXPECT_EQ(tab.Graph.RefX[i], kUntouched) << i;
   TRecordingCanvas canvas(kAdvanceCurvesWidth, kAdvanceCurvesHeight);
@@ -211,7 +214,7 @@ TEST_F(Stack2D, ThePercentModeWritesItsValuesInPercent) {
   sheet.PercentShown = 1;
   for (int r = 0; r < kGeneralTabRows; ++r)
     for (int c = 0; c < kGeneralTabCols; ++c) sheet.Data.Values[c + kMaxCols * r] = 100 + c;
-  Show2D(tab, GraphArea{10, 36, 27, 27}, 2);
+  Relayout(tab);
   TRecordingCanvas canvas(kGeneralTabWidth, kGeneralTabHeight);
   tab.Paint2D(canvas);
   int percent = 0;
@@ -253,7 +256,8 @@ class NamedCurves : public TabFixture {
     tab.SelectSheet(i);
     tab.LiveTw = 60;
     tab.LiveTa = 30;
-    Show2D(tab, GraphArea{10, 36, 27, 27}, 2);
+    tab.SetView(2);
+    Relayout(tab);
   }
   TRecordingCanvas Painted() {
     TRecordingCanvas canvas(500, 300);
@@ -285,15 +289,8 @@ TEST_F(NamedCurves, NamesInTheCurrentLanguage) {
 TEST_F(NamedCurves, TheLiveTemperaturesAndRows) {
   const TRecordingCanvas canvas = Painted();
   const TTabGraph& g = tab.Graph;
-  int coolantLines = 0;
-  int airLines = 0;
-  for (const TCanvasCall& call : canvas.Of(TCanvasOp::LineTo)) {
-    if (call.Points[0].X != call.Points[1].X) continue;
-    coolantLines += call.Pen.Color == 0x00FF00 && call.Points[0].X == GridX(g, 60);
-    airLines += call.Pen.Color == 0xFF0000 && call.Points[0].X == GridX(g, 30);
-  }
-  EXPECT_EQ(coolantLines, 1);
-  EXPECT_EQ(airLines, 1);
+  EXPECT_EQ(PixelLines(canvas, 0x00FF00, true), std::vector<int>{GridX(g, 60)});
+  EXPECT_EQ(PixelLines(canvas, 0xFF0000, true), std::vector<int>{GridX(g, 30)});
   int rings = 0;
   for (const TCanvasCall& call : canvas.Of(TCanvasOp::Ellipse)) {
     rings += call.Pen.Color == 0x00FF00 && call.Points[0].X == g.PointX[PointSlot(0, 2)] - 7;

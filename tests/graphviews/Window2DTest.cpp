@@ -28,17 +28,7 @@ struct Recorded {
     return nullptr;
   }
   // The grid lines: vertical ones as their x, horizontal ones as their y.
-  std::vector<int> GridLines(bool vertical) const {
-    std::vector<int> at;
-    for (const TCanvasCall& call : canvas.Of(TCanvasOp::LineTo)) {
-      if (call.Pen.Color != kGrid) continue;
-      const TPoint from = call.Points[0];
-      const TPoint to = call.Points[1];
-      if (vertical && from.X == to.X) at.push_back(from.X);
-      if (!vertical && from.Y == to.Y) at.push_back(from.Y);
-    }
-    return at;
-  }
+  std::vector<int> GridLines(bool vertical) const { return PixelLines(canvas, kGrid, vertical); }
   // The polylines drawn in a colour.
   std::vector<std::vector<TPoint>> Lines(TColor color) const {
     std::vector<std::vector<TPoint>> lines;
@@ -59,7 +49,7 @@ class Window2DLeadIn : public Window2DTest {
  protected:
   std::vector<TPoint> CurveAt12(Recorded& r) {
     tab.BaseAdvance = 12;
-    Show2D(tab);
+    Relayout(tab);
     tab.Paint2D(r.canvas);
     const auto curves = r.Lines(tab.Sheets[0].CurveColor);
     return curves.size() == 1 ? curves[0] : std::vector<TPoint>{};
@@ -74,6 +64,12 @@ bool Contains(const std::vector<std::string>& texts, const std::vector<std::stri
 
 TEST_F(Window2DTest, RangesAndScales) {
   const TTabGraph& g = tab.Graph;
+  // The graph stands below the one-row table.
+  EXPECT_EQ(tab.ViewBits, 1 | 2);
+  EXPECT_EQ(g.MarginLeft, 10);
+  EXPECT_EQ(g.MarginTop, 128);
+  EXPECT_EQ(tab.Width - g.MarginRight, 1074);
+  EXPECT_EQ(tab.Height - g.MarginBottom, 376);
   ASSERT_EQ(g.AxisH, &tab.Sheets[0].X);
   EXPECT_EQ(g.CurveCount, 1);
   EXPECT_EQ(g.AxisH->ShownMin, 0);
@@ -133,8 +129,9 @@ TEST_F(Window2DTest, TickLabels) {
 }
 
 TEST_F(Window2DTest, ColoursOfRegionsCurvesAndReferences) {
+  // The whole picture of the control, table and graph.
   PixelPicture picture(kAdvanceCurvesWidth, kAdvanceCurvesHeight);
-  tab.Paint2D(picture.canvas());
+  tab.PaintPicture(picture.canvas());
   ExpectPixels(picture, {
                             {995, 300, clWhite},
                             {997, 300, 0xDDDDDD},  // the limiter region from x 996
@@ -155,9 +152,9 @@ TEST_F(Window2DTest, ColoursOfRegionsCurvesAndReferences) {
   EXPECT_EQ(regions, 1);
 
   tab.SelectSheet(1);
-  Show2D(tab);
+  Relayout(tab);
   PixelPicture sheetB(kAdvanceCurvesWidth, kAdvanceCurvesHeight);
-  tab.Paint2D(sheetB.canvas());
+  tab.PaintPicture(sheetB.canvas());
   ExpectPixels(sheetB, {
                            {500, 298, 0xFF0000},  // curve B
                            {500, 210, 0xA0C0FF},  // its reference, curve A
@@ -201,7 +198,7 @@ TEST_F(Window2DTest, SwitchingTheSheetKeepsBothScales) {
   const double h = tab.Graph.PxPerH;
   const double v = tab.Graph.PxPerV;
   tab.SelectSheet(1);
-  Show2D(tab);
+  Relayout(tab);
   EXPECT_EQ(tab.Graph.AxisH, &tab.Sheets[1].X);
   EXPECT_DOUBLE_EQ(tab.Graph.PxPerH, h);
   EXPECT_DOUBLE_EQ(tab.Graph.PxPerV, v);
@@ -213,7 +210,7 @@ TEST_F(Window2DTest, CurveBAtFortyDegreesGivesBothSheetsFiveToFortyFive) {
   SetCurve(1, 40);
   for (int sheet : {0, 1}) {
     tab.SelectSheet(sheet);
-    Show2D(tab);
+    Relayout(tab);
     Recorded r;
     tab.Paint2D(r.canvas);
     EXPECT_EQ(tab.Graph.AxisV->ShownMin, 5) << sheet;
@@ -226,7 +223,7 @@ TEST_F(Window2DTest, CurveBAtFortyDegreesGivesBothSheetsFiveToFortyFive) {
 
 TEST_F(Window2DTest, ALimiterOf16000RpmExtendsTheAxisTo18k) {
   tab.LimiterRpm = 16000;
-  Show2D(tab);
+  Relayout(tab);
   EXPECT_EQ(tab.Graph.AxisH->ShownMax, 180);
   Recorded r;
   tab.Paint2D(r.canvas);
@@ -236,7 +233,7 @@ TEST_F(Window2DTest, ALimiterOf16000RpmExtendsTheAxisTo18k) {
 
 TEST_F(Window2DTest, APointAtTwentyDegreesReRangesToTwentyFive) {
   tab.Sheets[0].Data.Values[3] = 20;
-  Show2D(tab);
+  Relayout(tab);
   Recorded r;
   tab.Paint2D(r.canvas);
   EXPECT_EQ(tab.Graph.AxisV->ShownMax, 25);
@@ -269,10 +266,7 @@ TEST_F(Window2DTest, TheLiveEngineSpeedAndTheLivePoint) {
   sheet.LiveRow = 0;
   Recorded r;
   tab.Paint2D(r.canvas);
-  int live = 0;
-  for (const TCanvasCall& call : r.canvas.Of(TCanvasOp::LineTo))
-    live += call.Pen.Color == 0x00FF00 && call.Points[0].X == 55 + 314;  // floor(50 x 6.275)
-  EXPECT_EQ(live, 1);
+  EXPECT_EQ(PixelLines(r.canvas, 0x00FF00, true), std::vector<int>{55 + 314});  // floor(50 x 6.275)
   std::vector<TCanvasCall> rings;
   for (const TCanvasCall& call : r.canvas.Of(TCanvasOp::Ellipse))
     if (call.Pen.Color == tab.Colors[9]) rings.push_back(call);
@@ -283,8 +277,7 @@ TEST_F(Window2DTest, TheLiveEngineSpeedAndTheLivePoint) {
   tab.LiveAbsent[1] = 0x1;
   Recorded absent;
   tab.Paint2D(absent.canvas);
-  for (const TCanvasCall& call : absent.canvas.Of(TCanvasOp::LineTo))
-    EXPECT_NE(call.Pen.Color, 0x00FF00u);
+  EXPECT_TRUE(PixelLines(absent.canvas, 0x00FF00, true).empty());
 }
 
 TEST_F(Window2DTest, NothingIsPaintedForASheetThatIsOff) {

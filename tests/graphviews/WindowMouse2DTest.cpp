@@ -46,7 +46,7 @@ class WindowMouse2D : public TabFixture {
     TabFixture::SetUp();
     MakeWindowTab(tab, measure);
     CountChanges(tab);
-    Show2D(tab);
+    Relayout(tab);
   }
   void Move(int x, int y) { tab.SetMousePos(x, y); }
   void Drag(int x0, int y0, int x1, int y1) {
@@ -181,7 +181,7 @@ TEST_F(WindowMouse2D, ShiftMovesTheWholeCurveAsOneChange) {
 // really made.
 TEST_F(WindowMouse2D, ThePointsThatFollowGetOnlyTheChangeTheGrabbedOneMade) {
   Cells()[5] = 55;
-  Show2D(tab);
+  Relayout(tab);
   keys = Qt::ShiftModifier;
   const TPoint p = At(5);
   Drag(p.X, p.Y, p.X, p.Y - 100);
@@ -203,7 +203,7 @@ TEST_F(WindowMouse2D, WithinFivePixelsOfTwoPointsTheFirstWins) {
   CSheet& sheet = tab.Sheets[0];
   sheet.X.Values[0] = 20;
   sheet.X.Values[1] = 21;
-  Show2D(tab);
+  Relayout(tab);
   const int x0 = At(0).X;
   ASSERT_EQ(At(1).X - x0, 6);
   Move(x0 + 3, 210);
@@ -257,7 +257,7 @@ TEST_F(WindowMouse2D, AClickOnACornerOfARectangleInterpolates) {
 // While the mouse rests on a corner the points stand where the interpolation would put them.
 TEST_F(WindowMouse2D, ThePreviewOfAnInterpolation) {
   Cells()[6] = 30;
-  Show2D(tab);
+  Relayout(tab);
   TSel& sel = tab.Sheets[0].Sel;
   sel.StartCol = 2;
   sel.StartRow = 0;
