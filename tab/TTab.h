@@ -20,6 +20,7 @@
 
 #include "platform/core/ColorRef.h"
 #include "platform/core/TRect.h"
+#include "platform/qt/CurvePrintLook.h"
 #include "platform/qt/TBitmap.h"
 #include "tab/CSheet.h"
 #include "tab/THitRects.h"
@@ -49,7 +50,7 @@ constexpr int kStyleCheckMap = 0x2000;  // the on/off map drawn over the grid
 // Cursor kinds, the index into TTabModel::Cursors.
 enum TabCursor { kCursorArrow = 0, kCursorIBeam = 1, kCursorCross = 2, kCursorSizeAll = 3 };
 
-class TTabModel {
+class TTabModel : public ICurvePrintLook {
  public:
   // ---- core and routing: construction, fields, input routing, hover, hints, cursors, tick
 
@@ -100,7 +101,8 @@ class TTabModel {
   int ChangeDeadline = 0;
   int ChangeKinds = 0;
   int ChangeCode = 0;
-  int ClipboardFormat = 0;
+  // The MIME type of the private sheet format on the clipboard, set by the owner.
+  std::string ClipboardFormat;
   int Style = 0;
   int VisibleCols = 15;
   int VisibleRows = 10;
