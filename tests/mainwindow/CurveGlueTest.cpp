@@ -348,6 +348,41 @@ TEST_F(CurveWindow, TheControlIsOfferedItsKeysWhileFocused) {
   EXPECT_TRUE(Tab().hasFocus());
 }
 
+// Qt asks the focused control with a shortcut override before every key press, a press sent by
+// a program included: the control takes its key there, and the press that follows is not handed
+// to it a second time. A key that is not the control's is left to the window.
+TEST_F(CurveWindow, TheControlTakesItsKeyAtTheShortcutOverride) {
+  struct OverrideCount : QObject {
+    int overrides = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      overrides += event->type() == QEvent::ShortcutOverride;
+      return false;
+    }
+  } count;
+  Tab().installEventFilter(&count);
+  Tab().setFocus(Qt::OtherFocusReason);
+  ASSERT_TRUE(Tab().hasFocus());
+  QTest::keyClick(&Tab(), Qt::Key_Tab);
+  EXPECT_EQ(count.overrides, 1);
+  EXPECT_EQ(Tab().CurSheetIndex, 1);
+
+  const auto send = [this](QEvent::Type type, Qt::Key key) {
+    QKeyEvent event(type, key, Qt::NoModifier);
+    event.ignore();
+    QCoreApplication::sendEvent(&Tab(), &event);
+    return event.isAccepted();
+  };
+  EXPECT_TRUE(send(QEvent::KeyPress, Qt::Key_Tab));
+  EXPECT_EQ(count.overrides, 2);
+  EXPECT_EQ(Tab().CurSheetIndex, 0);
+  EXPECT_TRUE(send(QEvent::ShortcutOverride, Qt::Key_Tab));
+  EXPECT_EQ(Tab().CurSheetIndex, 1);
+  EXPECT_FALSE(send(QEvent::ShortcutOverride, Qt::Key_F5));
+  EXPECT_EQ(Tab().CurSheetIndex, 1);
+  EXPECT_TRUE(Tab().hasFocus());
+  Tab().removeEventFilter(&count);
+}
+
 // What the image says reaches the control's lines on the next tick, not before.
 TEST_F(CurveWindow, BaseAdvanceAndLimiterFollowOnTheNextTick) {
   ASSERT_EQ(Tab().BaseAdvance, 10);
