@@ -4,7 +4,7 @@ set -euo pipefail
 SUDO=""
 [ "$(id -u)" -eq 0 ] || SUDO="sudo"
 PACKAGES=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
-          libgtest-dev libgmock-dev xvfb xauth xdotool
+          libgtest-dev libgmock-dev xvfb xauth xdotool xclip
           fonts-dejavu-core fonts-dejavu-extra fonts-liberation locales)
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -324,16 +324,25 @@ class TTabModel : public ICurvePrintLook {
   // Opens the editor on (col, -1) an X point, (-1, row) a Y point, or a cell; with its
   // formatted value, or empty.
   virtual void BeginEdit(int col, int row, int empty);
+  // Closes the editor and stores the number its text holds through the change bracket; 1 when
+  // a value was stored, 0 when the editor was closed already, the text holds no number, or
+  // the item cannot take it.
   virtual int CommitEdit();
+  // Where the editor's text, caret and character boundaries stand over the edited item.
   virtual void LayoutEditor();
+  // Removes the text selection; redraw: ask for a redraw when there was one.
   virtual void ClearEditSelection(int redraw);
+  // Scrolls the table by columns and rows, held inside the axes.
   virtual void ScrollBy(int dCols, int dRows);
+  // Scrolls the table just enough that (col, row) is shown; -1 and below leave that axis.
   virtual void ScrollIntoView(int col, int row);
   virtual void ScrollToSelection();
   // The top-left of the selection's bounding box and 1, or (-2, -2) and 0 without one.
   int GetSelectionAnchor(int* col, int* row);
   // Moves (or with extend, extends) the selection; 10000 + n goes to index n. 1 when it moved.
   virtual int MoveSelection(int dCols, int dRows, int extend);
+  // Ends a block drag: extends the selected block into DragRect (DragMode 1) or copies it
+  // there (DragMode 2), and selects the target.
   virtual void DragFill();
 
   // ---- editing commands
@@ -429,6 +438,12 @@ class TTabModel : public ICurvePrintLook {
   // How far the mouse stands outside the shown cells, negative left of or above them.
   int DistanceOutsideX() const;
   int DistanceOutsideY() const;
+
+  // ---- inline editor and navigation (private)
+  // The client rectangle of the edited item, edges included.
+  TRect EditItemRect() const;
+  // Makes (firstCol, firstRow) the first shown column and row, with all that follows a scroll.
+  void ScrollTo(int firstCol, int firstRow);
 };
 
 class TTab : public QWidget, public TTabModel {

@@ -1,29 +1,16 @@
-// Value texts, checked whatever the desktop's language: the test command runs this file a
-// second time under LC_ALL=cs_CZ.UTF-8 and once more under de_DE.UTF-8, where the C library's
-// own decimal point is ",".
+// Value texts, checked whatever the desktop's language (DesktopLocaleTest).
 #include <gtest/gtest.h>
 
 #include <clocale>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "DesktopLocale.h"
 #include "tab/FormatValue.h"
 
 namespace {
 
-// Takes the locale named by LC_ALL for the whole C library (the test program had put the
-// numbers back to "C"), and checks that it really is in force.
-class FormatValueTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    const char* wanted = std::getenv("LC_ALL");
-    if (!wanted || !*wanted || std::strcmp(wanted, "C") == 0) return;
-    ASSERT_NE(std::setlocale(LC_ALL, ""), nullptr) << wanted << " is not available";
-    ASSERT_STREQ(std::localeconv()->decimal_point, ",") << wanted;
-  }
-  void TearDown() override { std::setlocale(LC_ALL, "C"); }
-};
+class FormatValueTest : public DesktopLocaleTest {};
 
 std::string Format(int32_t raw, double scale, const char* unit = nullptr, int withUnit = 0) {
   char text[64];

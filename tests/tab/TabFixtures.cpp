@@ -60,6 +60,24 @@ int GeneralTabCell(int sheet, int col, int row) {
   return sheet == 0 ? 10 + col + row : 30 - col + row;
 }
 
+void SelectItems(TSel& sel, std::initializer_list<std::pair<int, int>> items) {
+  sel.Clear();
+  for (const auto& [c, r] : items) {
+    if (r == -1) {
+      sel.ColFlags[c] |= kSelInBand;
+      sel.BandKind = 2;
+    } else if (c == -1) {
+      sel.RowFlags[r] |= kSelInBand;
+      sel.BandKind = 4;
+    } else {
+      sel.CellFlags[c + kMaxCols * r] |= kSelInBand;
+      sel.BandKind = 1;
+    }
+  }
+  sel.UpdateBounds();
+  sel.Commit(nullptr);
+}
+
 void MakeGeneralTab(TTabModel& tab, ITextMeasure& measure) {
   tab.TextMeasure = &measure;
   tab.VisibleCols = 8;

@@ -16,7 +16,9 @@
 // with the size and style below.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string_view>
+#include <utility>
 
 #include "tab/AdvanceCurves.h"
 #include "tab/TTab.h"
@@ -52,6 +54,9 @@ void MakeGeneralTab(TTabModel& tab, ITextMeasure& measure);
 // The general control's values: X point i is 10 + 10 i (1,000 to 20,000 rpm), Y point j is 9 j
 // (0 to 99 %), and the cell (c, r) of sheet s this.
 int GeneralTabCell(int sheet, int col, int row);
+// Makes the items (col, row) of one kind the committed selection: cells, columns (row -1) or
+// rows (col -1).
+void SelectItems(TSel& sel, std::initializer_list<std::pair<int, int>> items);
 
 // What a test of the control shares: English texts, the prompts cleared, the measure.
 class TabFixture : public ::testing::Test {
