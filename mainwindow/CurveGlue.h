@@ -14,7 +14,8 @@ extern TMainForm* TabOwnerForm;
 // While non-zero, every curve control's table follows the live cell.
 extern int TabAutoscroll;
 
-// The MIME type under which the curve controls put a sheet on the clipboard.
+// The MIME type under which the curve controls put a sheet on the clipboard; the controls keep
+// the id that RegisterClipboardFormat gives for it.
 inline constexpr const char* kSheetClipboardFormat = "application/x-cf-varnholt-sheet";
 
 // The change callback of a curve control: on to the owner window's TabChanged.

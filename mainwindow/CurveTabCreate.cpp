@@ -7,6 +7,7 @@
 #include "mainwindow/CurveGlue.h"
 #include "mainwindow/TMainForm.h"
 #include "platform/qt/BitmapCache.h"
+#include "platform/qt/Clipboard.h"
 #include "platform/qt/Colors.h"
 #include "platform/qt/TLabel.h"
 #include "tab/AdvanceCurves.h"
@@ -55,7 +56,7 @@ TTab* TMainForm::CreateTab(int width, int height, int style, QWidget* parent) {
   TabOwnerForm = this;
   auto* tab = new TTab(width, height, style, parent);
   tab->AutoscrollFlag = &TabAutoscroll;
-  tab->ClipboardFormat = kSheetClipboardFormat;
+  tab->ClipboardFormat = RegisterClipboardFormat(kSheetClipboardFormat);
   // The window keeps one set of pictures for all its controls; a missing picture leaves its
   // slot empty.
   for (size_t i = 0; i < std::size(kToolBitmapNames); ++i) {

@@ -101,8 +101,7 @@ class TTabModel : public ICurvePrintLook {
   int ChangeDeadline = 0;
   int ChangeKinds = 0;
   int ChangeCode = 0;
-  // The MIME type of the private sheet format on the clipboard, set by the owner.
-  std::string ClipboardFormat;
+  int ClipboardFormat = 0;
   int Style = 0;
   int VisibleCols = 15;
   int VisibleRows = 10;

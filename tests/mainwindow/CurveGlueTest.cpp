@@ -4,7 +4,10 @@
 // opened, the values stored, the change committed.
 #include <QAction>
 #include <QSignalSpy>
+#include <cstring>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "foundation/LangText.h"
 #include "mainwindow/CurveGlue.h"
@@ -12,6 +15,7 @@
 #include "params/IgnFile.h"
 #include "params/Limits.h"
 #include "platform/core/Prompts.h"
+#include "platform/qt/Clipboard.h"
 #include "platform/qt/Colors.h"
 #include "platform/qt/ControlKind.h"
 #include "platform/qt/TComboBox.h"
@@ -84,7 +88,8 @@ TEST_F(CurveWindow, TheControlStandsInTheCurveAreaWithTheTwoCurves) {
   }
 
   EXPECT_EQ(tab.Graph.Quality, 4);
-  EXPECT_EQ(tab.ClipboardFormat, "application/x-cf-varnholt-sheet");
+  EXPECT_NE(tab.ClipboardFormat, 0);
+  EXPECT_EQ(ClipboardFormatMimeType(tab.ClipboardFormat), "application/x-cf-varnholt-sheet");
   EXPECT_EQ(tab.AutoscrollFlag, &TabAutoscroll);
   EXPECT_EQ(TabAutoscroll, 1);
   // The graph's reference positions and each sheet's reference curve: 15 points, zeroed until
@@ -244,6 +249,53 @@ TEST_F(CurveWindow, AnEditOfOneCurveReachesOnlyItsBytes) {
     EXPECT_EQ(Sheet(c.sheet).X.Count, 2);
     EXPECT_EQ(UndoDepth(), depth + 2);
   }
+}
+
+// The control's inline editor commits into the image: a point pushes the next one aside, a cell
+// takes its value, each as one undo step.
+TEST_F(CurveWindow, TheInlineEditorCommitsIntoTheImage) {
+  const struct {
+    const char* name;
+    int col, row;
+    const char* text;
+    std::vector<std::pair<int, int>> bytes;
+  } cases[] = {
+      {"the first engine speed", 0, -1, "2 650", {{30, 27}, {31, 28}, {32, 30}}},
+      {"a cell", 4, 0, "33", {{64, 33}, {63, 10}, {65, 10}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int depth = UndoDepth();
+    Tab().BeginEdit(c.col, c.row, 1);
+    ASSERT_TRUE(Tab().EditOpen);
+    std::strcpy(Tab().EditText, c.text);
+    EXPECT_EQ(Tab().CommitEdit(), 1);
+    for (const auto& [index, value] : c.bytes) EXPECT_EQ(Params()[index], value) << index;
+    EXPECT_EQ(UndoDepth(), depth + 1);
+  }
+  // Letters store nothing and make no undo step.
+  const ParamImage before = Params();
+  const int depth = UndoDepth();
+  Tab().BeginEdit(2, 0, 1);
+  std::strcpy(Tab().EditText, "abc");
+  EXPECT_EQ(Tab().CommitEdit(), 0);
+  EXPECT_EQ(Params(), before);
+  EXPECT_EQ(UndoDepth(), depth);
+}
+
+// With autoscroll on, the window's table, all 15 points shown, stays where it is whatever the
+// engine speed.
+TEST_F(CurveWindow, TheWindowsTableNeverScrollsAfterTheLivePoint) {
+  ASSERT_EQ(TabAutoscroll, 1);
+  Tab().ShownCols = 15;  // as the layout shows the window's curves
+  Tab().ShownRows = 1;
+  for (const int rpm : {1000, 14900, 25000, 500, 8000}) {
+    form->LiveRpm = rpm;
+    for (int tick = 0; tick < 4; ++tick) form->UpdateTabs();
+    EXPECT_EQ(Sheet(0).X.First, 0) << rpm;
+    EXPECT_EQ(Sheet(0).Y.First, 0) << rpm;
+  }
+  EXPECT_EQ(Sheet(0).LiveCol, 7);
 }
 
 // "A=B" shows one sheet, "Advance"; its edit goes to curve A and from there to curve B.
