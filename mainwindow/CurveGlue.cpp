@@ -39,17 +39,22 @@ void TMainForm::GraphToParams() {
   TTab* const c = MainTab;
   if (!c || !c->CurSheet) return;
   const int sheet = c->CurSheetIndex;
+  // Until the next tick has pushed them, the control's lines are older than the image's: they
+  // are not read back then, so that an edit of the curve keeps what the page has just set.
+  const bool linesCurrent = !PushLiveValues;
   SelectActiveCurve();
   // The edited curve goes into the image first: when the user has switched the control to the
   // other curve, showing the image again below must find the edit there.
   if (sheet == 0 || sheet == 1) SheetToCurve(*c->CurSheet, kCurveBytes[sheet], Params);
 
   if (sheet == ShownCurve) {
-    const size_t k = static_cast<size_t>(ShownCurve);
-    Params[pb::LimiterA + k] = LowByte(c->LimiterRpm / 100);
-    Params[pb::StartLimiterA + k] = LowByte(c->StartLimiterRpm / 100);
-    SetUpDown(UpDownHardLimiter, UpDownPositionOf(Params[pb::LimiterA + k], kScaleRpm));
-    SetUpDown(UpDownOmez1, UpDownPositionOf(Params[pb::StartLimiterA + k], kScaleRpm));
+    if (linesCurrent) {
+      const size_t k = static_cast<size_t>(ShownCurve);
+      Params[pb::LimiterA + k] = LowByte(c->LimiterRpm / 100);
+      Params[pb::StartLimiterA + k] = LowByte(c->StartLimiterRpm / 100);
+      SetUpDown(UpDownHardLimiter, UpDownPositionOf(Params[pb::LimiterA + k], kScaleRpm));
+      SetUpDown(UpDownOmez1, UpDownPositionOf(Params[pb::StartLimiterA + k], kScaleRpm));
+    }
   } else {
     // The user has made the other sheet current: the page follows to that curve.
     Params[pb::CurveSelect] = LowByte(sheet);
@@ -60,7 +65,7 @@ void TMainForm::GraphToParams() {
     c->LimiterRpm = Params[pb::LimiterA + k] * 100;
     c->StartLimiterRpm = Params[pb::StartLimiterA + k] * 100;
   }
-  if (c->BaseAdvance != Params[pb::BaseAdvance]) {
+  if (linesCurrent && c->BaseAdvance != Params[pb::BaseAdvance]) {
     Params[pb::BaseAdvance] = LowByte(c->BaseAdvance);
     SetUpDown(UpDownBaseAdv, UpDownPositionOf(Params[pb::BaseAdvance], kScalePlain));
   }

@@ -455,6 +455,24 @@ TEST_F(CurveWindow, BaseAdvanceAndLimiterFollowOnTheNextTick) {
   EXPECT_EQ(form->PushLiveValues, 0);
 }
 
+// An edit of the curve before that tick keeps what the page has just set: the control's older
+// lines are not read back.
+TEST_F(CurveWindow, AnEditBeforeTheNextTickKeepsThePagesLines) {
+  form->UpDownBaseAdv->SetPosition(15);
+  form->UpDownHardLimiter->SetPosition(12000);
+  form->ModelRefresh();
+  ASSERT_EQ(Tab().BaseAdvance, 10);
+  ASSERT_EQ(form->PushLiveValues, 1);
+  Commit(TTabModel::kChangeCells, [](CSheet& s) { s.Data.Values[1] = 12; });
+  EXPECT_EQ(Params()[61], 12);
+  EXPECT_EQ(Params()[3], 15);
+  EXPECT_EQ(Params()[6], 120);
+  EXPECT_EQ(form->UpDownBaseAdv->Position(), 15);
+  form->Timer1Timer();
+  EXPECT_EQ(Tab().BaseAdvance, 15);
+  EXPECT_EQ(Tab().LimiterRpm, 12000);
+}
+
 // A limiter line moved to 13 450 rpm goes into the image truncated, and the up-down shows it.
 TEST_F(CurveWindow, ALimiterFromTheControlIsTruncatedToItsByte) {
   Commit(TTabModel::kChangeCells, [this](CSheet&) { Tab().LimiterRpm = 13450; });
