@@ -345,14 +345,23 @@ class TTabModel : public ICurvePrintLook {
   virtual void DragFill();
 
   // ---- editing commands
+  // Inserts a column (isColumn non-zero) or a row before index, held to 0..Count (Count
+  // appends), and selects it; at the axis maximum an error box says so and nothing changes.
   virtual void InsertLine(int isColumn, int index);
+  // Removes one column or row. The change it opens stays open: its caller closes it, or it
+  // commits when its merge time is up.
   virtual void DeleteLine(int isColumn, int index);
+  // Removes every fully selected column or row and closes the change.
   virtual void DeleteSelectedLines(int isColumn);
+  // Runs a command: a tool button's index, or the code that a key, the menu, a scroll bar or a
+  // graph view gives.
   virtual void DoCommand(int code);
+  // Steps the item of the spin pair, or the selection it belongs to, by n.
   virtual void SpinStep(int n);
   // The selection's kind (0 none, 1 cells, 2 columns, 4 rows), how many items it counts and
   // how many of them are editable.
   int GetSelectionKind(int* count, int* editable);
+  // "+" (n = 1) and "-" (n = -1): the selection, else the live cell or the base advance.
   virtual void IncrementSelection(int n);
   // The raw amount by which a cell moves for n steps.
   int CellStep(int col, int row, int n);

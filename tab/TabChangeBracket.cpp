@@ -4,6 +4,11 @@
 
 void TTabModel::NoteChange(int kinds, int code) {
   if (code == CHANGE_END && ChangeCode != CHANGE_BEGIN) return;
+  if (code == CHANGE_BEGIN && ChangeCode != 0 && ChangeCode != CHANGE_BEGIN) {
+    // An edit that opens while a merged one is pending: the pending one is committed first and
+    // the new bracket then opens, so that its end is not ignored and its change not lost.
+    NoteChange(0, 0);
+  }
   ChangeKinds |= kinds;
   AfterChange(CurSheet, kinds);
   if (code == ChangeCode || ChangeCode == 0) {

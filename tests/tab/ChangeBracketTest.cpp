@@ -62,19 +62,27 @@ TEST_F(ChangeBracket, AnotherCodeOrCodeZeroCommitsAtOnce) {
   Ticks(5);
   EXPECT_EQ(notified, (std::vector<int>{2, 7}));
 
-  // A drag that begins after an increment commits the increment.
+  // A drag that begins after an increment commits the increment, and its own bracket opens.
   Increment(kKey);
   tab.NoteChange(0, TTabModel::CHANGE_BEGIN);
   EXPECT_EQ(notified.size(), 3u);
+  EXPECT_EQ(tab.ChangeCode, TTabModel::CHANGE_BEGIN);
+  Ticks(10);
+  EXPECT_EQ(notified.size(), 3u);
 
   tab.Sheets[0].Data.Values[1] = 12;
-  tab.NoteChange(TTabModel::kChangeCells, 0);
+  tab.NoteChange(TTabModel::kChangeCells, TTabModel::CHANGE_END);
   EXPECT_EQ(notified.size(), 4u);
+  EXPECT_EQ(tab.ChangeKinds, 0);
+
+  tab.Sheets[0].Data.Values[1] = 13;
+  tab.NoteChange(TTabModel::kChangeCells, 0);
+  EXPECT_EQ(notified.size(), 5u);
   EXPECT_EQ(tab.ChangeKinds, 0);
   // With nothing changed nobody is told.
   tab.NoteChange(0, 0);
   Ticks(10);
-  EXPECT_EQ(notified.size(), 4u);
+  EXPECT_EQ(notified.size(), 5u);
 }
 
 TEST_F(ChangeBracket, AnEditBracketWaitsForItsEnd) {
