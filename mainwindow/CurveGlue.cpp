@@ -82,6 +82,9 @@ void TMainForm::UpdateTabs() {
   const int x = LiveRpm;
   const int y = OperatingPointY < 0 ? 100 : OperatingPointY / 10;
   const size_t k = ShownCurve == 1 ? 1 : 0;
+  // Taken now: a change that a control commits on its tick below may ask for the next push.
+  const bool push = PushLiveValues;
+  PushLiveValues = 0;
   for (int t = 0; t < TabCount; ++t) {
     TTab& tab = *Tabs[static_cast<size_t>(t)];
     if (TabValuesLoaded) {
@@ -93,7 +96,7 @@ void TMainForm::UpdateTabs() {
         }
       }
     }
-    if (PushLiveValues) {
+    if (push) {
       tab.BaseAdvance = Params[pb::BaseAdvance];
       tab.LimiterRpm = Params[pb::LimiterA + k] * 100;
       tab.StartLimiterRpm = Params[pb::StartLimiterA + k] * 100;
@@ -106,5 +109,4 @@ void TMainForm::UpdateTabs() {
       tab.Tick();
     }
   }
-  PushLiveValues = 0;
 }

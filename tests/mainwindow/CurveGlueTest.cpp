@@ -435,6 +435,46 @@ TEST_F(CurveWindow, TheControlTakesItsKeyAtTheShortcutOverride) {
   Tab().removeEventFilter(&count);
 }
 
+// F5 and F4 step the selected cell: presses each within 5 ticks of the last make one change,
+// which reaches the image 5 ticks after the last of them, as one undo step.
+TEST_F(CurveWindow, AdvancePlusAndMinusStepTheSelection) {
+  Sheet(0).Sel.SelectOne(nullptr, 2, 0);
+  Tab().setFocus(Qt::OtherFocusReason);
+  ASSERT_TRUE(Tab().hasFocus());
+  const uint8_t before = Params()[62];
+  const int depth = UndoDepth();
+  for (const Qt::Key key :
+       {Qt::Key_F5, Qt::Key_F5, Qt::Key_F4, Qt::Key_F5, Qt::Key_F5, Qt::Key_F5, Qt::Key_F5}) {
+    QTest::keyClick(&Tab(), key);
+    for (int tick = 0; tick < 3; ++tick) form->Timer1Timer();
+  }
+  EXPECT_EQ(Params()[62], before);
+  for (int tick = 0; tick < 3; ++tick) form->Timer1Timer();
+  EXPECT_EQ(Params()[62], before + 5);
+  EXPECT_EQ(Sheet(0).Data.Values[2], before + 5);
+  EXPECT_EQ(UndoDepth(), depth + 1);
+}
+
+// Without a selection, "+" with the engine below the first point steps the base advance line.
+// The commit on the control's tick takes it into the image, whose limit of 40 degrees then goes
+// back into the control on the following tick.
+TEST_F(CurveWindow, ABaseAdvanceSteppedPastItsLimitComesBack) {
+  ParamImage image = Params();
+  image[3] = 40;
+  ShowImage(image);
+  form->LiveRpm = 500;
+  for (int tick = 0; tick < 4; ++tick) form->Timer1Timer();
+  ASSERT_EQ(Tab().BaseAdvance, 40);
+  ASSERT_EQ(Sheet(0).LiveCol, -1);
+  form->MenuAdvancePlusClick();
+  EXPECT_EQ(Tab().BaseAdvance, 41);
+  for (int tick = 0; tick < 5; ++tick) form->Timer1Timer();  // the change commits
+  EXPECT_EQ(Params()[3], 40);
+  EXPECT_EQ(form->UpDownBaseAdv->Position(), 40);
+  form->Timer1Timer();
+  EXPECT_EQ(Tab().BaseAdvance, 40);
+}
+
 // What the image says reaches the control's lines on the next tick, not before.
 TEST_F(CurveWindow, BaseAdvanceAndLimiterFollowOnTheNextTick) {
   ASSERT_EQ(Tab().BaseAdvance, 10);
