@@ -354,6 +354,17 @@ TEST_F(CurveWindow, AClickOnTheTabOfCurveBChoosesIt) {
   EXPECT_EQ(Params(), start);
 }
 
+// The same with the mouse on the tab where the control draws it.
+TEST_F(CurveWindow, AMouseClickOnTheTabOfCurveBChoosesIt) {
+  const QPoint at(2 + Sheet(0).TabWidth + Sheet(1).TabWidth / 2, 10);
+  QTest::mouseMove(&Tab(), at);
+  QTest::mouseClick(&Tab(), Qt::LeftButton, Qt::NoModifier, at);
+  EXPECT_EQ(Tab().CurSheetIndex, 1);
+  EXPECT_EQ(Params()[22], 1);
+  EXPECT_EQ(form->RadioGroupAB->ItemIndex(), 1);
+  EXPECT_EQ(form->LabelAB->text(), "B");
+}
+
 // The Tab key only switches the control's sheet; the page follows at the next edit of the curve,
 // and that edit is kept.
 TEST_F(CurveWindow, TheTabKeySwitchesTheSheetAndThePageFollowsAtTheNextEdit) {
