@@ -20,6 +20,7 @@
 
 #include "platform/core/ColorRef.h"
 #include "platform/core/TRect.h"
+#include "platform/qt/CurvePrintLook.h"
 #include "platform/qt/TBitmap.h"
 #include "tab/CSheet.h"
 #include "tab/THitRects.h"
@@ -49,7 +50,7 @@ constexpr int kStyleCheckMap = 0x2000;  // the on/off map drawn over the grid
 // Cursor kinds, the index into TTabModel::Cursors.
 enum TabCursor { kCursorArrow = 0, kCursorIBeam = 1, kCursorCross = 2, kCursorSizeAll = 3 };
 
-class TTabModel {
+class TTabModel : public ICurvePrintLook {
  public:
   // ---- core and routing: construction, fields, input routing, hover, hints, cursors, tick
 
