@@ -20,6 +20,7 @@
 
 #include "platform/core/ColorRef.h"
 #include "platform/core/TRect.h"
+#include "platform/qt/CurvePrintLook.h"
 #include "platform/qt/TBitmap.h"
 #include "tab/CSheet.h"
 #include "tab/THitRects.h"
@@ -49,7 +50,7 @@ constexpr int kStyleCheckMap = 0x2000;  // the on/off map drawn over the grid
 // Cursor kinds, the index into TTabModel::Cursors.
 enum TabCursor { kCursorArrow = 0, kCursorIBeam = 1, kCursorCross = 2, kCursorSizeAll = 3 };
 
-class TTabModel {
+class TTabModel : public ICurvePrintLook {
  public:
   // ---- core and routing: construction, fields, input routing, hover, hints, cursors, tick
 
@@ -431,6 +432,10 @@ class TTabModel {
   // ---- graph views
   // Defined by graphviews/, which installs them in the view handler tables; tab/ never calls
   // them directly.
+
+  // Platform hook: put the mouse pointer at a client position (a dragged graph item makes the
+  // pointer follow it when the scales change). Without a window it does nothing.
+  virtual void WarpPointer(int, int) {}
   void AxisSpan(int role, int* min, int* max);
   void ValueSpan(int* min, int* max, int* stackOffset, int* firstCurveTop);
   void AutoRange();
@@ -551,6 +556,9 @@ class TTab : public QWidget, public TTabModel {
 
   // ---- context menu (Qt side)
   void BuildPopupMenu();
+
+  // ---- graph views (Qt side)
+  void WarpPointer(int x, int y) override;
 
  protected:
   bool event(QEvent* event) override;
