@@ -4,8 +4,6 @@
 // navigation keys.
 #include <gtest/gtest.h>
 
-#include <QMenu>
-
 #include "ShownCurveTab.h"
 
 namespace {
@@ -22,10 +20,6 @@ class GeneralInput : public ShownGeneralTab {
     EXPECT_EQ(Sel().Box[1], top);
     EXPECT_EQ(Sel().Box[2], right);
     EXPECT_EQ(Sel().Box[3], bottom);
-  }
-  void RightClick(int x, int y) {
-    Click(x, y, Qt::RightButton);
-    if (tab->PopupMenu->isVisible()) tab->PopupMenu->close();
   }
 };
 
@@ -68,15 +62,15 @@ TEST_F(GeneralInput, ABandPastTheRightEdgeScrollsAndTakesTheNewColumns) {
   Press(MidX(6), MidY(1));
   // 20 pixels past the cells: a column every 8 ticks.
   Drag(RightOfCells() + 20, MidY(1));
-  EXPECT_EQ(Sheet().X.First, 0);
+  EXPECT_EQ(CurrentSheet().X.First, 0);
   ExpectBox(6, 1, 7, 1);
   Ticks(16);
-  EXPECT_EQ(Sheet().X.First, 2);
+  EXPECT_EQ(CurrentSheet().X.First, 2);
   ExpectBox(6, 1, 9, 1);
   Release(RightOfCells() + 20, MidY(1));
   EXPECT_EQ(Sel().Count, 4);
   Ticks(16);
-  EXPECT_EQ(Sheet().X.First, 2);
+  EXPECT_EQ(CurrentSheet().X.First, 2);
 }
 
 TEST_F(GeneralInput, ABandOfRowsPastTheBottomScrollsOnlyDownward) {
@@ -85,8 +79,8 @@ TEST_F(GeneralInput, ABandOfRowsPastTheBottomScrollsOnlyDownward) {
   // 95 pixels below and left of the cells: a row every tick, no column for a band of rows.
   Drag(RowHeaderX(), BelowCells() + 95);
   Ticks(3);
-  EXPECT_EQ(Sheet().Y.First, 3);
-  EXPECT_EQ(Sheet().X.First, 0);
+  EXPECT_EQ(CurrentSheet().Y.First, 3);
+  EXPECT_EQ(CurrentSheet().X.First, 0);
   Release(RowHeaderX(), BelowCells() + 95);
   EXPECT_EQ(Sel().Kind, 4);
   ExpectBox(-1, 3, -1, 7);
@@ -175,12 +169,12 @@ TEST_F(GeneralInput, PageKeysHomeAndEndGoToTheirEndsAndShiftExtends) {
   ExpectBox(3, 0, 3, 0);
   Key(Qt::Key_PageDown);
   ExpectBox(3, 11, 3, 11);
-  EXPECT_EQ(Sheet().Y.First, 7);
+  EXPECT_EQ(CurrentSheet().Y.First, 7);
   Key(Qt::Key_Home);
   ExpectBox(0, 11, 0, 11);
   Key(Qt::Key_End);
   ExpectBox(19, 11, 19, 11);
-  EXPECT_EQ(Sheet().X.First, 12);
+  EXPECT_EQ(CurrentSheet().X.First, 12);
   Key(Qt::Key_PageUp, Qt::ShiftModifier);
   ExpectBox(19, 0, 19, 11);
   EXPECT_EQ(Sel().Count, kGeneralTabRows);
@@ -197,7 +191,7 @@ TEST_F(GeneralInput, TheScrollBarsTakeTheMouseAndMoveTheTable) {
   const int y = (bar.Top + bar.Bottom) / 2;
   // The right arrow steps one column.
   Click(bar.Right - 5, y);
-  EXPECT_EQ(Sheet().X.First, 1);
+  EXPECT_EQ(CurrentSheet().X.First, 1);
   EXPECT_EQ(tab->HScroll.Position, 1);
   // The thumb, over 132 to 353 at position 1, dragged to the far end.
   const int thumb = 240;
@@ -205,17 +199,17 @@ TEST_F(GeneralInput, TheScrollBarsTakeTheMouseAndMoveTheTable) {
   Press(thumb, y);
   ASSERT_TRUE(tab->HScroll.Dragging);
   Drag(bar.Right, y);
-  EXPECT_EQ(Sheet().X.First, kGeneralTabCols - tab->ShownCols);
+  EXPECT_EQ(CurrentSheet().X.First, kGeneralTabCols - tab->ShownCols);
   Release(bar.Right, y);
   EXPECT_FALSE(tab->HScroll.Dragging);
   // The vertical bar's lower arrow.
   const TRect vbar = tab->VScroll.Rect;
   Click((vbar.Left + vbar.Right) / 2, vbar.Bottom - 5);
-  EXPECT_EQ(Sheet().Y.First, 1);
+  EXPECT_EQ(CurrentSheet().Y.First, 1);
 }
 
 TEST_F(GeneralInput, ADoubleClickOnAnItemOfAFixedAxisOpensNoEditor) {
-  Sheet().X.Editable = 0;
+  CurrentSheet().X.Editable = 0;
   DoubleClick(MidX(2), HeaderY());
   EXPECT_FALSE(tab->EditOpen);
   DoubleClick(MidX(2), MidY(1));
@@ -226,7 +220,7 @@ TEST_F(GeneralInput, ADoubleClickOnAnItemOfAFixedAxisOpensNoEditor) {
   Click(MidX(2), HeaderY());
   Type("5");
   EXPECT_FALSE(tab->EditOpen);
-  EXPECT_EQ(Sheet().X.Values[2], 30);
+  EXPECT_EQ(CurrentSheet().X.Values[2], 30);
 }
 
 TEST_F(GeneralInput, TheSpinPairStandsBesideTheHoveredItemAndLeavesDuringABand) {
@@ -244,7 +238,7 @@ TEST_F(GeneralInput, TheSpinPairStandsBesideTheHoveredItemAndLeavesDuringABand) 
   Move(tab->SpinDownRect.Left + 2, tab->SpinDownRect.Bottom - 2);
   ASSERT_EQ(tab->SpinHover, 2);
   DoubleClick(tab->SpinDownRect.Left + 2, tab->SpinDownRect.Bottom - 2);
-  EXPECT_EQ(Sheet().Y.Values[3], 25);
+  EXPECT_EQ(CurrentSheet().Y.Values[3], 25);
 }
 
 }  // namespace
