@@ -515,6 +515,8 @@ class TTabModel : public ICurvePrintLook {
   // Makes the items of one kind (1 cells, 2 X points, 4 Y points) of columns c0..c1 and rows
   // r0..r1 the selection, as a band of them.
   void SelectBlock(int kind, int c0, int c1, int r0, int r1);
+  // Every item of a kind.
+  void SelectAllOf(int kind);
   int PressSelectAllOrTitle();
   // Both bars' presses; the or of their results.
   int PressScrollBars();

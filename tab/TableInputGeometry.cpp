@@ -131,14 +131,18 @@ bool InSelectAllArea(const TTablePlace& t, int x, int y) {
 }
 
 int TitleAt(const TTablePlace& t, int x, int y) {
-  if (t.Y.Single)
-    return t.TableX + 1 < x && x < t.CellsX && t.TableY < y && y < t.TableY + t.ColHeaderHeight ? 1
-                                                                                                : 0;
-  if (t.X.Single)
-    return t.TableX < x && x < t.TableX + t.RowHeaderWidth && t.CellsY - 30 < y && y < t.CellsY ? 2
-                                                                                                : 0;
+  if (t.Y.Single) {
+    const bool xTitle =
+        t.TableX + 1 < x && x < t.CellsX && t.TableY < y && y < t.TableY + t.ColHeaderHeight;
+    return xTitle ? 2 : 0;
+  }
+  if (t.X.Single) {
+    const bool yTitle =
+        t.TableX < x && x < t.TableX + t.RowHeaderWidth && t.CellsY - 30 < y && y < t.CellsY;
+    return yTitle ? 4 : 0;
+  }
   if (!(t.TableX < x && x < t.CellsX && t.TableY < y && y < t.CellsY)) return 0;
-  return t.ColHeaderHeight * (x - t.TableX) > t.RowHeaderWidth * (y - t.TableY) ? 1 : 2;
+  return t.ColHeaderHeight * (x - t.TableX) > t.RowHeaderWidth * (y - t.TableY) ? 2 : 4;
 }
 
 void DragTarget(int mode, const int box[4], int dc, int dr, int xCount, int yCount, int target[4]) {

@@ -59,8 +59,9 @@ int CaretAtX(const int* caretX, int length, int textLeft, int x);
 // The area that selects every cell: the data title box beside a reduced axis, else the
 // select-all box in the corner between the headers and the cells.
 bool InSelectAllArea(const TTablePlace& t, int x, int y);
-// The axis title under (x, y): 1 the X title, 2 the Y title, 0 none. With neither axis reduced
-// the corner cell is split along its diagonal; a point on it belongs to the Y title.
+// The axis title under (x, y), as the kind of the points it stands for: 2 the X title, 4 the Y
+// title, 0 none. With neither axis reduced the corner cell is split along its diagonal; a point
+// on it belongs to the Y title.
 int TitleAt(const TTablePlace& t, int x, int y);
 // The target of a block drag (mode 1 extend from the fill handle, 2 move by an edge) of the box
 // moved by dc columns and dr rows, held inside xCount x yCount points; a header dimension of

@@ -44,7 +44,6 @@ void TTabModel::RightClickItem(int m, int col, int row) {
 int TTabModel::TableRightButtonDown() {
   if (!CurSheet) return 0;
   TSel& sel = CurSheet->Sel;
-  const CSheet& s = *CurSheet;
   if (sel.BandKind) {
     sel.Commit(&VisibleRects);
     ProcessMouseMove();
@@ -55,20 +54,12 @@ int TTabModel::TableRightButtonDown() {
   if (!m) sel.Clear();
   // As for the left button, the select-all area before the titles, whose corner holds it.
   const TTablePlace place = TablePlaceOf(*this);
-  const int whole = InSelectAllArea(place, MouseX, MouseY) ? 3 : TitleAt(place, MouseX, MouseY);
-  switch (whole) {
-    case 1:
-      SelectBlock(2, 0, s.X.Count - 1, -1, -1);
-      break;
-    case 2:
-      SelectBlock(4, -1, -1, 0, s.Y.Count - 1);
-      break;
-    case 3:
-      SelectBlock(1, 0, s.X.Count - 1, 0, s.Y.Count - 1);
-      break;
-    default:
-      RightClickItem(m, VisibleRects.HoverCol, VisibleRects.HoverRow);
-      break;
+  // Every cell, or every point of a title's axis, whatever was selected before.
+  const int whole = InSelectAllArea(place, MouseX, MouseY) ? 1 : TitleAt(place, MouseX, MouseY);
+  if (whole) {
+    SelectAllOf(whole);
+  } else {
+    RightClickItem(m, VisibleRects.HoverCol, VisibleRects.HoverRow);
   }
   RepaintFlags |= 1;
   return 0;

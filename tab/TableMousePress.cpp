@@ -31,6 +31,11 @@ void TTabModel::SelectBlock(int kind, int c0, int c1, int r0, int r1) {
   sel.Commit(&VisibleRects);
 }
 
+void TTabModel::SelectAllOf(int kind) {
+  const CSheet& s = *CurSheet;
+  SelectBlock(kind, 0, s.X.Count - 1, 0, s.Y.Count - 1);
+}
+
 int TTabModel::PressScrollBars() {
   AimScrollBars();
   const int horizontal = ScrollBarResult(HScroll, HScroll.MouseDown());
@@ -44,7 +49,7 @@ int TTabModel::PressSelectAllOrTitle() {
   const TTablePlace place = TablePlaceOf(*this);
   if (InSelectAllArea(place, MouseX, MouseY)) {
     if (s.Sel.Count < s.X.Count * s.Y.Count) {
-      SelectBlock(1, 0, s.X.Count - 1, 0, s.Y.Count - 1);
+      SelectAllOf(1);
     } else {
       CurSheet->Sel.Clear();
     }
@@ -52,16 +57,9 @@ int TTabModel::PressSelectAllOrTitle() {
     ProcessMouseMove();
     return 1;
   }
-  switch (TitleAt(place, MouseX, MouseY)) {
-    case 1:
-      SelectBlock(2, 0, s.X.Count - 1, -1, -1);
-      break;
-    case 2:
-      SelectBlock(4, -1, -1, 0, s.Y.Count - 1);
-      break;
-    default:
-      return 0;
-  }
+  const int title = TitleAt(place, MouseX, MouseY);
+  if (!title) return 0;
+  SelectAllOf(title);
   RepaintFlags |= 1;
   return 1;
 }

@@ -11,38 +11,32 @@ namespace {
 
 // The general control's table: headers from (10, 56), a header row of 50, cells of
 // 72.875 x 50.4 from (90, 121), 8 x 5 of 20 x 12 shown.
-TTablePlace General() {
-  TTablePlace t;
-  t.TableX = 10;
-  t.TableY = 56;
-  t.RowHeaderWidth = 65;
-  t.ColHeaderHeight = 50;
-  t.CellsX = 90;
-  t.CellsY = 121;
-  t.CellWidth = 72.875f;
-  t.CellHeight = 50.4f;
-  t.ShownCols = 8;
-  t.ShownRows = 5;
-  t.X = TTableAxisPlace{0, 0, 0, 20};
-  t.Y = TTableAxisPlace{0, 0, 0, 12};
-  return t;
-}
+constexpr TTablePlace kGeneral{.TableX = 10,
+                               .TableY = 56,
+                               .RowHeaderWidth = 65,
+                               .ColHeaderHeight = 50,
+                               .CellsX = 90,
+                               .CellsY = 121,
+                               .CellWidth = 72.875f,
+                               .CellHeight = 50.4f,
+                               .ShownCols = 8,
+                               .ShownRows = 5,
+                               .X = {.Count = 20},
+                               .Y = {.Count = 12}};
 
-// The window's curves: one row, reduced to its only index, under a header row of 36.
-TTablePlace Curves() {
-  TTablePlace t;
-  t.TableX = 10;
+// The window's curves: 15 columns over one row, reduced to its only index, under a header row
+// of 36; the same headers otherwise.
+constexpr TTablePlace Curves() {
+  TTablePlace t = kGeneral;
   t.TableY = 36;
-  t.RowHeaderWidth = 65;
   t.ColHeaderHeight = 36;
-  t.CellsX = 90;
   t.CellsY = 87;
   t.CellWidth = 65.6f;
   t.CellHeight = 36.125f;
   t.ShownCols = 15;
   t.ShownRows = 1;
-  t.X = TTableAxisPlace{0, 0, 0, 15};
-  t.Y = TTableAxisPlace{0, 1, 0, 1};
+  t.X = {.Count = 15};
+  t.Y = {.Single = 1, .Count = 1};
   return t;
 }
 
@@ -60,25 +54,25 @@ void ExpectFrame(const TFrameEdges& f, int left, int top, int right, int bottom)
 }
 
 TEST(TableInputGeometry, TheFrameStandsAroundTheBoxesItemsTruncated) {
-  const TTablePlace g = General();
+  const TTablePlace g = kGeneral;
   ExpectFrame(Frame(g, {2, 1, 3, 2}), 235, 171, 381, 272);
   // X points span the header row, Y points the header column.
   ExpectFrame(Frame(g, {2, -1, 3, -1}), 235, 56, 381, 106);
   ExpectFrame(Frame(g, {-1, 1, -1, 2}), 10, 171, 75, 272);
   // Scrolled by two columns, unclipped to the left.
-  TTablePlace scrolled = g;
+  TTablePlace scrolled = kGeneral;
   scrolled.X.First = 2;
   ExpectFrame(Frame(scrolled, {1, 1, 3, 1}), 17, 171, 235, 221);
   // A reduced axis shows its index first: the frame stands there while it takes it in.
   const TTablePlace c = Curves();
   ExpectFrame(Frame(c, {3, 0, 4, 0}), 286, 87, 418, 123);
-  TTablePlace xSingle = g;
+  TTablePlace xSingle = kGeneral;
   xSingle.X = TTableAxisPlace{0, 1, 6, 20};
   ExpectFrame(Frame(xSingle, {5, 1, 7, 1}), 90, 171, 162, 221);
 }
 
 TEST(TableInputGeometry, TheFramesEdgesAndFillHandleUnderTheMouse) {
-  const TTablePlace g = General();
+  const TTablePlace g = kGeneral;
   const Box box{2, 1, 3, 2};  // 235, 171 to 381, 272
   struct Case {
     int x;
@@ -123,7 +117,7 @@ TEST(TableInputGeometry, TheFramesEdgesAndFillHandleUnderTheMouse) {
 }
 
 TEST(TableInputGeometry, CornerMarksAreTrianglesOfTheCellHeightsLegs) {
-  const TTablePlace g = General();
+  const TTablePlace g = kGeneral;
   // Columns 1 to 4 of row 1: from (162, 171) to (453, 220); legs of 50, so that the two
   // triangles of a side meet halfway down it.
   const std::array<int, 4> rect{1, 4, 1, 1};
@@ -168,41 +162,50 @@ TEST(TableInputGeometry, TheCaretGoesToTheNearerCharacterBoundary) {
 }
 
 TEST(TableInputGeometry, TheSelectAllAreaAndTheTitles) {
-  const TTablePlace g = General();
-  // The select-all box, bounds excluded.
-  EXPECT_TRUE(InSelectAllArea(g, 78, 109));
-  EXPECT_TRUE(InSelectAllArea(g, 89, 120));
-  EXPECT_FALSE(InSelectAllArea(g, 77, 115));
-  EXPECT_FALSE(InSelectAllArea(g, 85, 121));
-  // The corner cell is cut along its diagonal: 50 x 13 = 65 x 10 belongs to the Y title.
-  EXPECT_EQ(TitleAt(g, 23, 66), 2);
-  EXPECT_EQ(TitleAt(g, 24, 66), 1);
-  EXPECT_EQ(TitleAt(g, 23, 67), 2);
-  EXPECT_EQ(TitleAt(g, 80, 60), 1);
-  EXPECT_EQ(TitleAt(g, 12, 118), 2);
-  EXPECT_EQ(TitleAt(g, 90, 60), 0);
-  EXPECT_EQ(TitleAt(g, 10, 60), 0);
-
-  // Beside a reduced Y axis the data title box selects all; the corner is the X title.
-  const TTablePlace c = Curves();
-  EXPECT_TRUE(InSelectAllArea(c, 11, 75));
-  EXPECT_TRUE(InSelectAllArea(c, 89, 122));
-  EXPECT_FALSE(InSelectAllArea(c, 11, 74));
-  EXPECT_FALSE(InSelectAllArea(c, 50, 123));
-  EXPECT_EQ(TitleAt(c, 12, 37), 1);
-  EXPECT_EQ(TitleAt(c, 11, 37), 0);
-  EXPECT_EQ(TitleAt(c, 50, 72), 0);
-  EXPECT_EQ(TitleAt(c, 50, 100), 0);
-
-  // Beside a reduced X axis the data title box stands above the single column.
-  TTablePlace x = General();
-  x.X = TTableAxisPlace{0, 1, 3, 20};
-  EXPECT_TRUE(InSelectAllArea(x, 78, 92));
-  EXPECT_TRUE(InSelectAllArea(x, 161, 120));
-  EXPECT_FALSE(InSelectAllArea(x, 162, 100));
-  EXPECT_FALSE(InSelectAllArea(x, 78, 91));
-  EXPECT_EQ(TitleAt(x, 40, 100), 2);
-  EXPECT_EQ(TitleAt(x, 40, 80), 0);
+  const TTablePlace curves = Curves();
+  TTablePlace xSingle = kGeneral;
+  xSingle.X = TTableAxisPlace{0, 1, 3, 20};
+  struct Case {
+    const TTablePlace& place;
+    int x;
+    int y;
+    bool all;
+    int title;
+  };
+  const Case cases[] = {
+      // The select-all box, bounds excluded.
+      {kGeneral, 78, 109, true, 4},
+      {kGeneral, 89, 120, true, 4},
+      {kGeneral, 77, 115, false, 4},
+      {kGeneral, 85, 121, false, 0},
+      // The corner cell is cut along its diagonal: 50 x 13 = 65 x 10 belongs to the Y title.
+      {kGeneral, 23, 66, false, 4},
+      {kGeneral, 24, 66, false, 2},
+      {kGeneral, 23, 67, false, 4},
+      {kGeneral, 80, 60, false, 2},
+      {kGeneral, 90, 60, false, 0},
+      {kGeneral, 10, 60, false, 0},
+      // Beside a reduced Y axis the data title box selects all; the corner is the X title.
+      {curves, 11, 75, true, 0},
+      {curves, 89, 122, true, 0},
+      {curves, 11, 74, false, 0},
+      {curves, 50, 123, false, 0},
+      {curves, 12, 37, false, 2},
+      {curves, 11, 37, false, 0},
+      {curves, 50, 72, false, 0},
+      // Beside a reduced X axis the data title box stands above the single column, the Y
+      // title beside it.
+      {xSingle, 78, 92, true, 0},
+      {xSingle, 161, 120, true, 0},
+      {xSingle, 162, 100, false, 0},
+      {xSingle, 78, 91, false, 0},
+      {xSingle, 40, 100, false, 4},
+      {xSingle, 40, 80, false, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(InSelectAllArea(c.place, c.x, c.y), c.all) << c.x << "," << c.y;
+    EXPECT_EQ(TitleAt(c.place, c.x, c.y), c.title) << c.x << "," << c.y;
+  }
 }
 
 TEST(TableInputGeometry, ADragFromTheFillHandleExtendsAndFlipsInsideTheTable) {
