@@ -415,8 +415,10 @@ class TTabModel : public ICurvePrintLook {
   // The table's keys: typing, the editor's keys, Enter, Esc, Backspace, Delete, Insert and the
   // navigation keys. Non-zero when consumed.
   virtual int TableKey(int code);
-  // The left button is held, as the last mouse event said; the window keeps it.
+  // The left button is held, as the last mouse event said; the window keeps it through
+  // SetLeftButton, which also ends a press on the edited text when the button is up.
   int LeftButtonHeld = 0;
+  void SetLeftButton(int held);
   // A press that began on the edited item is held: the text selection follows the mouse.
   int EditTextPressed = 0;
 

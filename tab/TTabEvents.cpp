@@ -136,7 +136,7 @@ void TTab::RouteInput(QEvent* event) {
   const QPoint at = mouse->position().toPoint();
   const Qt::MouseButton button = mouse->button();
   // The buttons held come with the event itself.
-  LeftButtonHeld = (mouse->buttons() & Qt::LeftButton) ? 1 : 0;
+  SetLeftButton((mouse->buttons() & Qt::LeftButton) ? 1 : 0);
   switch (event->type()) {
     case QEvent::MouseMove:
       SetMousePos(at.x(), at.y());

@@ -49,6 +49,11 @@ void TTabModel::AimScrollBars() {
   }
 }
 
+void TTabModel::SetLeftButton(int held) {
+  LeftButtonHeld = held;
+  if (!held) EditTextPressed = 0;
+}
+
 void TTabModel::TableMouseMove() {
   if (!CurSheet) return;
   int col = -2;
@@ -59,7 +64,6 @@ void TTabModel::TableMouseMove() {
   SpinHover = 0;
   HoverText = 0;
   HoverTab = 0;
-  if (!LeftButtonHeld) EditTextPressed = 0;
 
   if (DragMode) {
     FollowDragTarget();
@@ -68,7 +72,7 @@ void TTabModel::TableMouseMove() {
   if (FollowScrollThumb()) return;
   if (EditOpen) {
     HoverText = kind != 0 && col == EditCol && row == EditRow;
-    if (EditTextPressed) {
+    if (EditTextPressed && LeftButtonHeld) {
       FollowEditSelection();
       return;
     }

@@ -95,6 +95,20 @@ TEST_F(EditorInput, TheMouseSelectsTheEditedTextOnlyWhileItsOwnPressIsHeld) {
   // Moving without the button selects nothing.
   Move(left + 20, MidY(0));
   EXPECT_EQ(tab->EditSelEnd, -1);
+
+  // A press on the text let go below the table, where the drag had come to: the next press,
+  // on the graph, drags no selection either.
+  Press(left + 20, MidY(0));
+  Drag(500, 300);
+  Release(500, 300);
+  const int start = tab->EditSelStart;
+  const int end = tab->EditSelEnd;
+  EXPECT_EQ(end, 2);
+  Press(500, 300);
+  Drag(left + 2, MidY(0));
+  EXPECT_EQ(tab->EditSelStart, start);
+  EXPECT_EQ(tab->EditSelEnd, end);
+  Release(left + 2, MidY(0));
   Key(Qt::Key_Escape);
 }
 
