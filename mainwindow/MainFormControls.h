@@ -84,8 +84,8 @@ struct TMainFormControls {
   TLabel* LabelCongruence = nullptr;
   TLabel* LabelCom = nullptr;
 
-  // Curve area: the place of the curve control until it is built, and the no-curve notice.
-  QWidget* CurvePlace = nullptr;
+  // Curve area: the no-curve notice over the place of the curve control (MainTab, made with
+  // the parameter page).
   TLabel* LabelUnknownAB = nullptr;
 
   // Parameter area, left.

@@ -1,6 +1,5 @@
 // The parameter page's model hooks, its construction, the commit of an edit and the keys.
 #include <QCheckBox>
-#include <QFrame>
 #include <QTabWidget>
 
 #include "mainwindow/ParamPageBinding.h"
@@ -10,6 +9,7 @@
 #include "platform/qt/TUpDown.h"
 
 void TMainForm::ModelInit() {
+  TabCount = 0;
   CheckParams();
   CreateComMenu();
   CreateParamPage();
@@ -20,8 +20,9 @@ void TMainForm::ModelControlsToParams() {
 }
 
 // markChanged is 1 after a parameter file was opened; the curve control takes note of it.
-void TMainForm::ModelParamsToControls(int /*markChanged*/) {
+void TMainForm::ModelParamsToControls(int markChanged) {
   ParamsToControls();
+  if (markChanged) TabValuesLoaded = 1;
 }
 
 void TMainForm::ModelUpdateStates() {
@@ -47,16 +48,7 @@ void TMainForm::CommitPendingEdit() {
 }
 
 void TMainForm::CreateParamPage() {
-  // The place of the curve control in the curve area, under the no-curve notice.
-  auto* place = new QFrame(ClientPage);
-  place->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-  CurvePlace = place;
-  CurvePlace->setObjectName("MainTab");
-  CurvePlace->setGeometry(5, 48, ClientPage->width() - 10, 403);
-  CurvePlace->show();
-  CurvePlace->lower();
-  LabelUnknownAB->raise();
-
+  CreateMainTab();
   FillBikePresets();
   FillPolarityItems();
   FillIgnitionsPerRev();

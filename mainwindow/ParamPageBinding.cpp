@@ -156,6 +156,7 @@ void TMainForm::ParamsToControls() {
   }
   SetUpDown(UpDownRpmKorekce, UpDownPositionOf(p[20], kScaleCorrection));
   SetCheckBox(CheckBoxRevOutLedRazeni, p[21]);
+  CurvesToTab();
 
   // The letter of the shown curve.
   switch (ShownCurve) {
@@ -174,6 +175,7 @@ void TMainForm::ParamsToControls() {
   }
   SetRadioIndex(RadioGroupAB, p[22]);
   SetUpDown(UpDownTestRpm, UpDownPositionOf(p[90], kScaleRpm));
+  RelayoutTab();
   UpdateParamStates();
 }
 

@@ -135,10 +135,8 @@ void TMainForm::ButtonTestClick(QObject* sender) {
 // F5 and F4. The changed curve reaches the image through the curve control's own change
 // notification, not here.
 void TMainForm::MenuAdvancePlusClick() {
-  StepCurveSelection(+1);
+  if (MainTab) MainTab->IncrementSelection(+1);
 }
 void TMainForm::MenuAdvanceMinusClick() {
-  StepCurveSelection(-1);
+  if (MainTab) MainTab->IncrementSelection(-1);
 }
-
-void TMainForm::StepCurveSelection(int /*step*/) {}

@@ -24,7 +24,7 @@ void TMainForm::UpdateParamStates() {
   const bool curveShown = ShownCurve >= 0;
 
   // The curve control is hidden while no curve is shown.
-  CurvePlace->setVisible(curveShown);
+  UpdateTabStates(startLimiter);
 
   // The A/B controls work only while a curve is shown; the start-limiter delay is one of them,
   // since with no curve shown neither of its bytes would take an entry.

@@ -41,6 +41,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
 
 TMainForm::~TMainForm() {
   if (!closed_) FormClose();
+  DestroyTabs();
 }
 
 // The start-up sequence. Its order matters: later steps read what earlier ones set (the

@@ -2,6 +2,7 @@
 // The main window. It holds the program's state (parameter image and its copies, the
 // communication object, the texts) and delegates the work to the classes of each concern; each
 // group of members below is implemented in the file named in its heading.
+#include <QImage>
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
@@ -26,6 +27,7 @@
 #include "params/UndoRing.h"
 #include "params/UnitIdentity.h"
 #include "platform/core/ColorRef.h"
+#include "tab/TTab.h"
 
 class QCloseEvent;
 class QLabel;
@@ -369,11 +371,9 @@ class TMainForm : public QMainWindow, public TMainFormControls {
   void ComboBoxBikeChange();
   void RadioGroupABClick();
   void ButtonTestClick(QObject* sender);
+  // F5 and F4: the +1 / -1 step of what is selected in the curve control.
   void MenuAdvancePlusClick();
   void MenuAdvanceMinusClick();
-  // The +1 / -1 step of what is selected in the curve control; the curve control takes it
-  // once it is in the window, until then the step does nothing.
-  void StepCurveSelection(int step);
 
   // ---- Version and connection texts (VersionTexts.cpp) ----
   // The program line (status panel 2, written once at start-up) and the connection line
@@ -412,8 +412,53 @@ class TMainForm : public QMainWindow, public TMainFormControls {
   void ShowMonitorBit(TLabel* label, int nameSlot, int byte, int bit, bool enabled, TColor onColor,
                       int onSlot, int offSlot, TColor offColor);
 
-  // ---- Curve control glue (CurveGlue.cpp) ----
+  // ---- Curve control glue (CurveTabCreate.cpp, CurveGlue.cpp, CurveGlueParams.cpp,
+  //      CurveSheetView.cpp, CurveTabKeys.cpp) ----
+  static constexpr int kMaxTabs = 50;
+  // The curve controls in the order they were made; this window makes one, MainTab, the curve
+  // control of the parameter page with the sheets of curves A (0) and B (1).
+  std::array<TTab*, kMaxTabs> Tabs{};
+  int TabCount = 0;
+  TTab* MainTab = nullptr;
+  // 1: the next tick writes the base advance and the limiters into every curve control.
+  int PushLiveValues = 0;
+  // Raised when a parameter file has been opened, and never lowered: from then on every tick
+  // takes the controls' axes as they stand for their previous values, so that what the file
+  // brought counts as unchanged when the next edit puts the points in order.
+  int TabValuesLoaded = 0;
+  // The second coordinate of the live operating point. The unit reports no throttle or intake
+  // pressure, so it stays 0.
+  int OperatingPointY = 0;
+  // The tool pictures the curve controls show, recoloured to the face colour; the window keeps
+  // them and the controls point at them.
+  std::array<QImage, kToolBitmaps> TabToolImages;
+  // Filters the keys that the curve controls take ahead of the window's shortcuts.
+  QObject* TabKeyFilter = nullptr;
+  // A curve control of the window, its child under `parent`; null when 50 exist.
+  TTab* CreateTab(int width, int height, int style, QWidget* parent);
+  // Makes MainTab in the curve area and sets it up for the two advance curves.
+  void CreateMainTab();
+  // The controls go before the pictures they show and before the window they notify.
+  void DestroyTabs();
+  // The edited curve, the limiters and the base advance of MainTab into the image.
+  void GraphToParams();
+  // The per-tick push: live values and lines into every curve control, then its tick.
   void UpdateTabs();
+  // A curve control reports a committed change or a click on a sheet tab.
+  void TabChanged(TTabModel* control);
+  // The curves of the image into MainTab, each with the other curve as its reference.
+  void CurvesToTab();
+  // After the image was shown: the header laid out again and the live lines pushed on the next
+  // tick where they differ from the image.
+  void RelayoutTab();
+  // The curve control shown, its sheets and labels for "A=B", its current sheet and the
+  // start-limiter lines, by the image.
+  void UpdateTabStates(bool startLimiter);
+  // Offers a key (a Qt key code) to the curve control that has the focus: Tab, Enter, Space and
+  // the arrows go to it ahead of the window's shortcuts. True when the control took the key.
+  bool ShortCut(int key);
+  // Puts the window's key filter on a curve control.
+  void InstallTabKeys(TTab* tab);
 
   // ---- Monitor recorder and player (MonitorPlayer.cpp, MonitorRecorder.cpp,
   //      MonitorPlayback.cpp) ----
@@ -500,13 +545,11 @@ class TMainForm : public QMainWindow, public TMainFormControls {
   // Draws the window's whole client area, as it looks now, fitted into the page rectangle.
   bool PrintClientArea(QPaintDevice& device, const QRect& pageRect) const;
 
-  // ---- The curve sheet shown, until the curve control is in the window (CurveSheetView.cpp) ----
+  // ---- The curve sheet shown, as the recorder notes it and the player selects it
+  //      (CurveSheetView.cpp) ----
   // The current sheet of the curve control (0 A, 1 B), and the selection of a sheet.
   int CurveSheetIndex() const;
   void SelectCurveSheet(int sheet);
-  int CurveSheetShown = 0;
-  // The curve control's change notification: the commit of the change and the view event.
-  void TabChanged();
 
   // ---- View commands and update check (ViewCommands.cpp, UpdateCheck.cpp) ----
   // The menu handlers; ConnectViewCommands ties them to the menu items that exist.

@@ -21,6 +21,7 @@
 
 #include "platform/core/ColorRef.h"
 #include "platform/core/TRect.h"
+#include "platform/qt/CurvePrintLook.h"
 #include "platform/qt/TBitmap.h"
 #include "tab/CSheet.h"
 #include "tab/THitRects.h"
@@ -50,7 +51,7 @@ constexpr int kStyleCheckMap = 0x2000;  // the on/off map drawn over the grid
 // Cursor kinds, the index into TTabModel::Cursors.
 enum TabCursor { kCursorArrow = 0, kCursorIBeam = 1, kCursorCross = 2, kCursorSizeAll = 3 };
 
-class TTabModel {
+class TTabModel : public ICurvePrintLook {
  public:
   // ---- core and routing: construction, fields, input routing, hover, hints, cursors, tick
 
@@ -305,16 +306,43 @@ class TTabModel {
   // ---- tool buttons and scroll bars
 
   // ---- layout and painting
+  // Lays the whole control out again: the header with its tabs or title and tool buttons, the
+  // table's origin and cell size, the buttons' states, the shown range and the hover.
   virtual void LayoutHeader();
+  // request: bits 1 table, 2 2D graph, 4 3D graph (the highest wins); 0 only recomputes the
+  // views shown and where the graph goes.
   virtual void SetView(int request);
+  // The shown columns and rows, the single indexes, the scroll position and bars, the hit maps
+  // and the views.
   virtual void UpdateVisibleRange();
   void BuildCellMaps();
+  // The buttons that follow the selection and the clipboard: force 1 updates them all, 0 (the
+  // tick) only the parts whose tick has come.
   virtual void UpdateButtonStates(int force);
   // The spin pair beside the value of (col, row); -1 stands for the other axis' header.
   void PlaceSpin(int col, int row);
   void PaintSpin(TCanvas& canvas);
   void PaintButtons(TCanvas& canvas);
+  // Draws the picture into the off-screen bitmap, clears RepaintFlags and shows it.
   virtual void Redraw();
+  // What Redraw draws, on any canvas.
+  void PaintPicture(TCanvas& canvas);
+  // What the clipboard offers to "Paste": bit 0 plain text, bit 1 the sheet format.
+  virtual int PasteFormats();
+  // The selection's counts of selected and of editable items, as the selection query gives them.
+  virtual void SelectionCounts(int* count, int* editable);
+  // Width of a text and height of a line in the canvas's current font, through TextMeasure.
+  int MeasureText(TCanvas& canvas, std::string_view text);
+  int MeasureLine(TCanvas& canvas);
+  // The extent of a scroll bar across its direction.
+  static constexpr int kScrollBarThickness = 15;
+  // The header's axis-choice buttons from x on, in the button line at hy.
+  void LayoutAxisChoices(int x, int hy);
+  // Adds the 2D graph beside or below the table view when there is room for it.
+  void PlaceCompanionGraph();
+  void PaintSheetTabs(TCanvas& canvas);
+  // A single sheet's title, with its on/off box when the user may switch it.
+  void PaintSheetTitle(TCanvas& canvas);
 
   // ---- table painting
   void PaintTable(TCanvas& canvas);

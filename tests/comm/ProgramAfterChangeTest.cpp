@@ -1,5 +1,6 @@
 // "Programming after change" with the simulated unit: an edit, Undo and Redo each program only
-// the block that holds the changed byte, and the unit ends up with the PC's image.
+// the block that holds the changed byte, and the unit ends up with the PC's image; an edit of a
+// curve in the curve control likewise.
 #include <QCheckBox>
 
 #include "comm/SequencerRig.h"
@@ -81,4 +82,26 @@ TEST_F(SequencerRig, EditWhileTheUnitSavesKeepsTheSavingDisplay) {
   }
   EXPECT_EQ(oks, 1);
   EXPECT_EQ(Sim().GetImage()[3], before);
+}
+
+// An edit of a curve, committed in the curve control as its editor commits it.
+TEST_F(SequencerRig, ACurveEditIsProgrammedAfterTheChange) {
+  StartWindow();
+  ConnectAndCheck();
+  Form().CheckBoxProgHned->setChecked(true);
+  TTab& tab = *Form().MainTab;
+  ASSERT_EQ(tab.CurSheetIndex, 0);
+  const uint8_t before = Form().Params[67];
+  const int value = before == 33 ? 34 : 33;
+
+  const int from = Sim().RequestCount();
+  tab.NoteChange(0, TTabModel::CHANGE_BEGIN);
+  tab.CurSheet->Data.Values[7] = value;
+  tab.NoteChange(TTabModel::kChangeCells, 0);
+  ASSERT_EQ(Form().Params[67], value);
+  ASSERT_EQ(Form().Request, 98);
+  ASSERT_TRUE(RunToIdle("Program device: OK")) << ResultText();
+  // Byte 67 lies in the second block of 50.
+  EXPECT_EQ(Writes(CommandsFrom(from)), std::vector<int>{0x02});
+  EXPECT_EQ(Sim().GetImage()[67], value);
 }

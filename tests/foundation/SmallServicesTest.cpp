@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "foundation/CopyBounded.h"
+#include "foundation/MarkColor.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ScaleColor.h"
 #include "support/TestPrompts.h"
@@ -67,4 +68,8 @@ TEST(ScaleColor, ScalesEachChannelAndTruncates) {
   EXPECT_EQ(ScaleColor(0x123456, 1.0, 1.0, 1.0), 0x123456u);
   // The high byte is not a channel; factors out of range stay inside each channel.
   EXPECT_EQ(ScaleColor(0x80FFFFFF, 2.0, 1.0, -1.0), 0x00FFFFu);
+}
+
+TEST(MarkColor, IsMagentaForEveryValue) {
+  for (int value : {0, 1, 14, 128, 255}) EXPECT_EQ(MarkColor(value), 0xFF00FFu) << value;
 }

@@ -38,6 +38,9 @@ TEST(LayoutScreenshot, WindowIsDrawn) {
   QElapsedTimer deadline;
   deadline.start();
   while (!form.isVisible() && deadline.elapsed() < 5000) QApplication::processEvents();
+  // A few ticks, as the running program has had before it is seen: the curve control draws
+  // itself on them.
+  for (int i = 0; i < 3; ++i) form.Timer1Timer();
   for (int i = 0; i < 10; ++i) QApplication::processEvents();
   ASSERT_TRUE(form.isVisible());
 

@@ -128,25 +128,28 @@ TEST_F(RecorderTest, ViewEventsOnlyForAChangedView) {
     EXPECT_EQ(view.bytes[62], c.sheet) << c.name;
   }
 
-  // During a recording: a sheet chosen in the curve control and a page change, each once.
+  // During a recording: a sheet chosen in the curve control, as a click on its tab chooses it,
+  // and a page change, each once. Choosing curve B is an edit of the image, recorded before the
+  // view it leads to.
   form->SelectCurveSheet(0);
   form->ActivePage = 0;
   Record(File("view.ignlog"));
   clock_.Advance(40);
   form->SelectCurveSheet(1);
-  form->TabChanged();
-  form->TabChanged();  // nothing changed since
+  form->TabChanged(form->MainTab);
+  form->TabChanged(form->MainTab);  // nothing changed since
   clock_.Advance(40);
   form->PageControl1Change();  // the page control holds no page: -1
   Stop();
   const std::vector<Event> events = Events(ReadLog(File("view.ignlog")));
-  ASSERT_EQ(events.size(), 4u);
-  EXPECT_EQ(events[2].type, EV_VIEW);
-  EXPECT_EQ(events[2].ms, 40u);
-  EXPECT_EQ(events[2].bytes[62], 1);
+  ASSERT_EQ(events.size(), 5u);
+  EXPECT_EQ(events[2].type, EV_PC_PARAMS);
   EXPECT_EQ(events[3].type, EV_VIEW);
-  EXPECT_EQ(events[3].bytes[8], 0xFF);
+  EXPECT_EQ(events[3].ms, 40u);
   EXPECT_EQ(events[3].bytes[62], 1);
+  EXPECT_EQ(events[4].type, EV_VIEW);
+  EXPECT_EQ(events[4].bytes[8], 0xFF);
+  EXPECT_EQ(events[4].bytes[62], 1);
 }
 
 TEST_F(RecorderTest, ClosingTheWindowWritesTheRecording) {

@@ -219,7 +219,7 @@ TEST_F(ParamPageTest, PairsFollowTheShownCurve) {
     EXPECT_EQ(form_->RadioGroupAB->ItemIndex(), row.selection <= 3 ? row.selection : -1);
     const bool none = row.shown < 0;
     EXPECT_EQ(form_->LabelUnknownAB->isHidden(), !none);
-    EXPECT_EQ(form_->CurvePlace->isHidden(), none);
+    EXPECT_EQ(form_->MainTab->isHidden(), none);
     EXPECT_EQ(form_->EditHardLimiter->isEnabled(), !none);
     // Taking the page back changes neither curve's bytes.
     form_->ControlsToParams();

@@ -114,7 +114,7 @@ TEST_F(ParamPageTest, StateRules) {
       EXPECT_EQ(w->isEnabled(), s.pairs) << w->objectName().toStdString();
     }
     EXPECT_EQ(!f.LabelUnknownAB->isHidden(), s.unknownAB);
-    EXPECT_EQ(f.CurvePlace->isHidden(), s.unknownAB);
+    EXPECT_EQ(f.MainTab->isHidden(), s.unknownAB);
     EXPECT_TRUE(f.ComboBoxPocPalcu->isEnabled());
   }
 }

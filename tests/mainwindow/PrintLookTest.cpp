@@ -145,20 +145,18 @@ TEST_F(PrintLook, EveryControlDeclaresItsKind) {
       {form->BevelSL, ControlKind::Bevel},
       {form->StatusBar1, ControlKind::StatusBar},
       {form->ScrollBarPlay, ControlKind::ScrollBar},
-      {form->CurvePlace, ControlKind::Other},
+      {form->MainTab, ControlKind::CurveControl},
       {form->ClientPage, ControlKind::Other},
   };
   for (const auto& row : table)
     EXPECT_EQ(ControlKindOf(row.control), row.kind) << row.control->objectName().toStdString();
   EXPECT_EQ(ControlKindOf(nullptr), ControlKind::Other);
 
-  // Every named control of the page has a kind, except the curve control's empty place; the
-  // parts that Qt builds into a page control are not controls of the window.
+  // Every named control of the page has a kind; the parts that Qt builds into a page control are
+  // not controls of the window.
   for (QWidget* w : form->ClientPage->findChildren<QWidget*>()) {
     const QString name = w->objectName();
-    if (name.isEmpty() || name.startsWith("qt_") || w == form->CurvePlace ||
-        form->PageControl1->isAncestorOf(w))
-      continue;
+    if (name.isEmpty() || name.startsWith("qt_") || form->PageControl1->isAncestorOf(w)) continue;
     EXPECT_NE(ControlKindOf(w), ControlKind::Other) << name.toStdString();
   }
 }

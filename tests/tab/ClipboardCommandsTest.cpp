@@ -292,11 +292,12 @@ TEST_F(ClipboardCommands, TheSheetFormatWinsOverThePlainText) {
 }
 
 TEST_F(ClipboardCommands, CopyGraphPutsTheGraphAreaOnWhite) {
-  tab.ViewBits = 2;
-  tab.Graph.MarginLeft = 10;
-  tab.Graph.MarginTop = 20;
-  tab.Graph.MarginRight = 27;
-  tab.Graph.MarginBottom = 135;
+  // The graph area below the table, where the layout puts it.
+  ASSERT_EQ(tab.ViewBits, 3);
+  ASSERT_EQ(tab.Graph.MarginLeft, 10);
+  ASSERT_EQ(tab.Graph.MarginTop, 128);
+  ASSERT_EQ(tab.Graph.MarginRight, 27);
+  ASSERT_EQ(tab.Graph.MarginBottom, 27);
   tab.ClipboardCopyGraph();
   QImage image = QGuiApplication::clipboard()->image();
   EXPECT_EQ(image.size(), QSize(1064, 248));

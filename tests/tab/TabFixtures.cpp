@@ -1,8 +1,13 @@
 #include "TabFixtures.h"
 
+#include <QImage>
+#include <QPixmap>
+#include <iterator>
+
 #include "foundation/LangText.h"
 #include "params/Defaults.h"
 #include "params/ParamImage.h"
+#include "platform/qt/BitmapCache.h"
 #include "support/TestPrompts.h"
 
 int FixedWidthMeasure::Characters(std::string_view text) {
@@ -54,6 +59,21 @@ void MakeWindowTab(TTabModel& tab, ITextMeasure& measure) {
   for (int i = 0; i < 2; ++i)
     tab.AfterChange(&tab.Sheets[i], TTabModel::kChangeX | TTabModel::kChangeY |
                                         TTabModel::kChangeCells | TTabModel::kChangeReorder);
+}
+
+void LoadToolPictures(TTabModel& tab) {
+  static const char* const kNames[] = {
+      "CLBRD_COPY",      "CLBRD_PAST", "CLBRD_COPY0", "CLBRD_PAST0", "CLBRD_COPYSHEET",
+      "CLBRD_PASTSHEET", "BTTAB",      "BT2D",        "BT3D",        "BTCHK0",
+      "BTCHK1",          "BT_G",       "BT_T",        "BT_P",        "BT_nP"};
+  static QImage pictures[std::size(kNames)];
+  for (size_t i = 0; i < std::size(kNames); ++i) {
+    if (pictures[i].isNull()) {
+      const QPixmap* bitmap = GetResourceBitmap(kNames[i]);
+      if (bitmap) pictures[i] = bitmap->toImage();
+    }
+    tab.ToolBitmaps[i] = pictures[i].isNull() ? nullptr : &pictures[i];
+  }
 }
 
 int GeneralTabCell(int sheet, int col, int row) {

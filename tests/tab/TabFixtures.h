@@ -51,6 +51,9 @@ void MakeWindowTab(TTabModel& tab, ITextMeasure& measure);
 // The general control on a model made with kGeneralTabWidth, kGeneralTabHeight and
 // kGeneralTabStyle; sheet 0 current.
 void MakeGeneralTab(TTabModel& tab, ITextMeasure& measure);
+// The control's tool pictures from the program's resources into its ToolBitmaps slots, as the
+// window loads them (the last three, the lambda pictures, stay empty).
+void LoadToolPictures(TTabModel& tab);
 // The general control's values: X point i is 10 + 10 i (1,000 to 20,000 rpm), Y point j is 9 j
 // (0 to 99 %), and the cell (c, r) of sheet s this.
 int GeneralTabCell(int sheet, int col, int row);

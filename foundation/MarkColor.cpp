@@ -1,0 +1,5 @@
+#include "foundation/MarkColor.h"
+
+TColor MarkColor(int) {
+  return clFuchsia;
+}
