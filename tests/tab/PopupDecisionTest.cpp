@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "HandHitMaps.h"
 #include "PopupMenuCases.h"
 #include "TabFixtures.h"
 #include "TabProbe.h"
 #include "foundation/LangText.h"
+#include "support/MemoryClipboard.h"
 #include "support/TestPrompts.h"
 
 namespace {
@@ -69,7 +69,7 @@ class PopupDecisionCase : public PopupDecision, public ::testing::WithParamInter
 TEST_P(PopupDecisionCase, ShowsItsMenu) {
   const MenuCase& c = GetParam();
   Make(c.control);
-  board.Fill(c.clipboard, tab->ClipboardFormat);
+  FillClipboard(c.clipboard, tab->ClipboardFormat);
   LngIndex = c.language;
   const TPoint at = c.setup(*tab);
   RightClick(at);
@@ -99,28 +99,29 @@ void ThreePoints(TTabModel& tab) {
     a.X.Values[i] = 10 * (i + 1);
     a.Data.Values[i] = 10 + 5 * i;
   }
-  LayOutAndMapByHand(tab);
+  tab.UpdateVisibleRange();
 }
 
 TEST_F(PopupDecision, InsertColumnHereTakesTheHalfOfTheColumnUnderThePoint) {
+  // Five pixels inside the left or the right edge of column 1.
   struct Case {
-    int x;
+    bool right;
     std::vector<int> rpm;
     std::vector<int> advance;
     int selected;
   };
-  const int left = kHandCellsX + static_cast<int>(kHandCellWidth);  // column 1
-  for (const Case& c : {Case{left + 10, {10, 15, 20, 30}, {10, 12, 15, 20}, 1},
-                        Case{left + 40, {10, 20, 25, 30}, {10, 15, 17, 20}, 2}}) {
+  for (const Case& c : {Case{false, {10, 15, 20, 30}, {10, 12, 15, 20}, 1},
+                        Case{true, {10, 20, 25, 30}, {10, 15, 17, 20}, 2}}) {
     Make(MenuControl::Window);
     ThreePoints(*tab);
     changes = 0;
     SelectItems(tab->CurSheet->Sel, {{1, 0}});
-    RightClick({c.x, CellPoint(1, 0).Y});
+    const TRect& cell = tab->VisibleRects.CellRects[1];
+    RightClick({c.right ? cell.Right - 5 : cell.Left + 5, CellPoint(*tab, 1, 0).Y});
     Choose("Insert column here");
     const CSheet& a = *tab->CurSheet;
-    EXPECT_EQ(Points(a.X), c.rpm) << c.x;
-    EXPECT_EQ(Row(a, 0), c.advance) << c.x;
+    EXPECT_EQ(Points(a.X), c.rpm) << c.right;
+    EXPECT_EQ(Row(a, 0), c.advance) << c.right;
     // The new column is the selection.
     EXPECT_EQ(a.Sel.Kind, 1);
     EXPECT_EQ(a.Sel.Count, 1);
@@ -133,7 +134,7 @@ TEST_F(PopupDecision, InsertRowHereBelowTheMiddleOfTheLastShownRowInsertsAfterIt
   Make(MenuControl::General);
   tab->CurSheet->Y.Max = kMaxRows;
   SelectItems(tab->CurSheet->Sel, {{-1, 4}});
-  RightClick({YHeaderPoint(4).X, CellPoint(0, 4).Y + 5});
+  RightClick({YHeaderPoint(*tab, 4).X, tab->VisibleRects.RowRects[4].Bottom - 5});
   Choose("Insert row here");
   const CSheet& sheet = *tab->CurSheet;
   EXPECT_EQ(sheet.Y.Count, kGeneralTabRows + 1);
@@ -145,7 +146,7 @@ TEST_F(PopupDecision, InsertRowHereBelowTheMiddleOfTheLastShownRowInsertsAfterIt
 TEST_F(PopupDecision, InsertColumnHereOnFifteenPointsShowsTheLimitBox) {
   Make(MenuControl::Window);
   SelectItems(tab->CurSheet->Sel, {{14, 0}});
-  RightClick(CellPoint(14, 0));
+  RightClick(CellPoint(*tab, 14, 0));
   Choose("Insert column here");
   ASSERT_EQ(TestPrompts().shown.size(), 1u);
   EXPECT_EQ(TestPrompts().shown[0].caption + ": " + TestPrompts().shown[0].text,
@@ -157,13 +158,13 @@ TEST_F(PopupDecision, InsertColumnHereOnFifteenPointsShowsTheLimitBox) {
 TEST_F(PopupDecision, TheInsertItemsDoNothingOffTheItemsOrOnASingleAxis) {
   Make(MenuControl::General);
   const std::vector<int> before = Points(tab->CurSheet->X);
-  tab->PopupPoint[0] = 650;
-  tab->PopupPoint[1] = 350;
+  tab->PopupPoint[0] = OffEverything(*tab).X;
+  tab->PopupPoint[1] = OffEverything(*tab).Y;
   tab->PopupInsertColumnClick();
   tab->PopupInsertRowClick();
   tab->CurSheet->X.Single = 1;
-  tab->PopupPoint[0] = CellPoint(2, 1).X;
-  tab->PopupPoint[1] = CellPoint(2, 1).Y;
+  tab->PopupPoint[0] = CellPoint(*tab, 2, 1).X;
+  tab->PopupPoint[1] = CellPoint(*tab, 2, 1).Y;
   tab->PopupInsertColumnClick();
   EXPECT_EQ(Points(tab->CurSheet->X), before);
   EXPECT_EQ(tab->CurSheet->Y.Count, kGeneralTabRows);
@@ -173,7 +174,7 @@ TEST_F(PopupDecision, TheInsertItemsDoNothingOffTheItemsOrOnASingleAxis) {
 TEST_F(PopupDecision, TheDeleteItemsRemoveTheSelectedLines) {
   Make(MenuControl::Window);
   SelectItems(tab->CurSheet->Sel, {{1, -1}, {2, -1}, {3, -1}});
-  RightClick(XHeaderPoint(2));
+  RightClick(XHeaderPoint(*tab, 2));
   Choose("Delete columns (3)");
   EXPECT_EQ(Points(tab->CurSheet->X),
             (std::vector<int>{10, 50, 60, 70, 80, 90, 100, 110, 120, 130, 140, 150}));
@@ -181,7 +182,7 @@ TEST_F(PopupDecision, TheDeleteItemsRemoveTheSelectedLines) {
 
   Make(MenuControl::General);
   SelectItems(tab->CurSheet->Sel, {{-1, 1}, {-1, 2}});
-  RightClick(YHeaderPoint(1));
+  RightClick(YHeaderPoint(*tab, 1));
   Choose("Delete rows (2)");
   EXPECT_EQ(Points(tab->CurSheet->Y), (std::vector<int>{0, 27, 36, 45, 54, 63, 72, 81, 90, 99}));
 }
@@ -189,7 +190,7 @@ TEST_F(PopupDecision, TheDeleteItemsRemoveTheSelectedLines) {
 TEST_F(PopupDecision, DisableSwitchesTheSheetOffAndEnableOnAgain) {
   Make(MenuControl::SingleTitle);
   SelectItems(tab->CurSheet->Sel, {{2, 0}});
-  RightClick(CellPoint(2, 0));
+  RightClick(CellPoint(*tab, 2, 0));
   Choose("Disable  Advance");
   EXPECT_EQ(tab->CurSheet->Enabled, 0);
   EXPECT_FALSE(tab->SheetOn());

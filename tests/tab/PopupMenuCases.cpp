@@ -1,14 +1,19 @@
 #include "PopupMenuCases.h"
 
+#include <QMimeData>
 #include <initializer_list>
+#include <memory>
 
-#include "HandHitMaps.h"
 #include "TabFixtures.h"
 #include "tab/AdvanceCurves.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
+
+TPoint Middle(const TRect& r) {
+  return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+}
 
 // The owner's autoscroll flag, on and off.
 int autoscrollOn = 1;
@@ -94,46 +99,39 @@ void MakeMenuControl(MenuControl control, TTabModel& tab, ITextMeasure& measure)
       MakeSingleTitleTab(tab, measure);
       break;
   }
-  LayOutAndMapByHand(tab);
   tab.ClipboardFormat = RegisterClipboardFormat("CF_VARNHOLT_SHEET");
 }
 
-bool MemoryClipboard::SetMimeData(std::unique_ptr<QMimeData> data) {
-  data_ = std::move(data);
-  return true;
-}
-
-bool MemoryClipboard::SetImage(const QImage& image) {
-  data_ = std::make_unique<QMimeData>();
-  data_->setImageData(image);
-  return true;
-}
-
-std::optional<QStringList> MemoryClipboard::Formats() {
-  return data_ ? data_->formats() : QStringList();
-}
-
-void MemoryClipboard::Fill(MenuClipboard content, int format) {
-  data_.reset();
+void FillClipboard(MenuClipboard content, int format) {
+  Clipboard().SetMimeData(std::make_unique<QMimeData>());
   if (content == MenuClipboard::Text) ClipboardSetText("12");
   if (content == MenuClipboard::Sheet) ClipboardSetSheet("12", format, "Label:\tAdvance A");
 }
 
-TPoint CellPoint(int col, int row) {
-  return {kHandCellsX + static_cast<int>(col * kHandCellWidth) + 25,
-          kHandCellsY + static_cast<int>(row * kHandCellHeight) + 10};
+TPoint CellPoint(const TTabModel& tab, int col, int row) {
+  return Middle(tab.VisibleRects.CellRects[col + kMaxCols * row]);
 }
 
-TPoint XHeaderPoint(int col) {
-  return {CellPoint(col, 0).X, kHandTableY + kHandHeaderHeight / 2};
+TPoint XHeaderPoint(const TTabModel& tab, int col) {
+  return Middle(tab.VisibleRects.ColRects[col]);
 }
 
-TPoint YHeaderPoint(int row) {
-  return {kHandTableX + kHandRowHeaderWidth / 2, CellPoint(0, row).Y};
+TPoint YHeaderPoint(const TTabModel& tab, int row) {
+  return Middle(tab.VisibleRects.RowRects[row]);
 }
 
-TPoint ColumnBarPoint(int col) {
-  return {CellPoint(col, 0).X, (kHandTableY + kHandHeaderHeight + kHandCellsY) / 2};
+TPoint ColumnBarPoint(const TTabModel& tab, int col) {
+  return Middle(tab.VisibleRects.ColBarRects[col]);
+}
+
+TPoint GraphPoint(const TTabModel& tab) {
+  const TTabGraph& g = tab.Graph;
+  return Middle(
+      TRect{g.MarginLeft, g.MarginTop, tab.Width - g.MarginRight, tab.Height - g.MarginBottom});
+}
+
+TPoint OffEverything(const TTabModel& tab) {
+  return {tab.Width - 5, tab.Height - 5};
 }
 
 TPoint TabPoint(const TTabModel& tab, int sheet) {
@@ -157,14 +155,15 @@ std::vector<std::string> MenuLines(const std::vector<TTabModel::TPopupItem>& ite
 const std::vector<MenuCase>& MenuCases() {
   using C = MenuControl;
   using B = MenuClipboard;
-  // The right click on a cell of the window's control selects that cell first.
+  // The table selects the cell that a right click finds before the menu is built; the cases
+  // select it first.
   static constexpr auto cellTwo = +[](TTabModel& tab) {
     SelectItems(tab.CurSheet->Sel, {{2, 0}});
-    return CellPoint(2, 0);
+    return CellPoint(tab, 2, 0);
   };
   static constexpr auto generalCell = +[](TTabModel& tab) {
     SelectItems(tab.CurSheet->Sel, {{2, 1}});
-    return CellPoint(2, 1);
+    return CellPoint(tab, 2, 1);
   };
   static const std::vector<MenuCase> cases = {
       {"AdvanceCell",
@@ -243,7 +242,7 @@ const std::vector<MenuCase>& MenuCases() {
        0,
        +[](TTabModel& tab) {
          SelectColumns(tab.CurSheet->Sel, 1, 3);
-         return XHeaderPoint(2);
+         return XHeaderPoint(tab, 2);
        },
        {"Copy", "Copy the entire table", "|", "Interpolate", "|", "Insert column here",
         "Delete columns (3)"}},
@@ -253,7 +252,7 @@ const std::vector<MenuCase>& MenuCases() {
        0,
        +[](TTabModel& tab) {
          SelectColumns(tab.CurSheet->Sel, 0, kAdvanceCurvePoints - 1);
-         return XHeaderPoint(5);
+         return XHeaderPoint(tab, 5);
        },
        {"Copy", "Copy the entire table", "|", "Interpolate", "|", "Insert column here"}},
       {"SheetTab",
@@ -281,22 +280,14 @@ const std::vector<MenuCase>& MenuCases() {
        C::Window,
        B::Empty,
        0,
-       +[](TTabModel& tab) {
-         // The 2D graph below the table.
-         tab.ViewBits = 3;
-         tab.Graph.MarginLeft = 10;
-         tab.Graph.MarginTop = 120;
-         tab.Graph.MarginRight = tab.Graph.MarginBottom = 27;
-         return TPoint{500, 250};
-       },
+       // The 2D graph below the table.
+       +[](TTabModel& tab) { return GraphPoint(tab); },
        {"Copy the entire table", "Copy graph"}},
       {"NothingAtAll",
        C::Window,
        B::Empty,
        0,
-       +[](TTabModel&) {
-         return TPoint{1000, 300};
-       },
+       +[](TTabModel& tab) { return OffEverything(tab); },
        {}},
       {"GeneralCell", C::General, B::Empty, 0, generalCell, Concat({kCopyPair, kGeneralTail})},
       {"GeneralCellInCzech",
@@ -312,9 +303,8 @@ const std::vector<MenuCase>& MenuCases() {
        B::Empty,
        0,
        +[](TTabModel& tab) {
-         tab.CurSheet->Y.Single = 1;
-         LayOutAndMapByHand(tab);
-         return TPoint{650, 350};
+         tab.DoCommand(13);
+         return OffEverything(tab);
        },
        {"View as table [x]", "View as graph 2D [ ]", "View as graph 3D [ ]", "|",
         "Use only RPM [x]", "Use only TP [ ]", "Use RPM and TP [ ]"}},
@@ -337,7 +327,7 @@ const std::vector<MenuCase>& MenuCases() {
       {"GeneralThreeRows", C::General, B::Empty, 0,
        +[](TTabModel& tab) {
          SelectItems(tab.CurSheet->Sel, {{-1, 1}, {-1, 2}, {-1, 3}});
-         return YHeaderPoint(2);
+         return YHeaderPoint(tab, 2);
        },
        Concat({kCopyPair,
                {"|", "Interpolate", "|", "Insert row here", "Delete rows (3)"},
@@ -345,7 +335,7 @@ const std::vector<MenuCase>& MenuCases() {
       {"GeneralTwoFullRowsOfCells", C::General, B::Empty, 0,
        +[](TTabModel& tab) {
          SelectRowsAndColumn(tab.CurSheet->Sel, 1, 2, -1);
-         return CellPoint(3, 1);
+         return CellPoint(tab, 3, 1);
        },
        Concat({kCopyPair,
                {"|", "Interpolate", "|", "Insert row here", "Delete rows (2)"},
@@ -353,7 +343,7 @@ const std::vector<MenuCase>& MenuCases() {
       {"GeneralOneFullRow", C::General, B::Empty, 0,
        +[](TTabModel& tab) {
          SelectRowsAndColumn(tab.CurSheet->Sel, 4, 4, -1);
-         return CellPoint(0, 4);
+         return CellPoint(tab, 0, 4);
        },
        Concat(
            {kCopyPair, {"|", "Interpolate", "|", "Insert row here", "Delete row"}, kGeneralTail})},
@@ -361,21 +351,16 @@ const std::vector<MenuCase>& MenuCases() {
        +[](TTabModel& tab) {
          // A full column and two full rows: on the column bar only the column counts.
          SelectRowsAndColumn(tab.CurSheet->Sel, 1, 2, 3);
-         return ColumnBarPoint(3);
+         return ColumnBarPoint(tab, 3);
        },
        Concat({kCopyPair, {"|", "Insert column here", "Delete column"}, kGeneralTail})},
       {"General3DView", C::General, B::Empty, 0,
        +[](TTabModel& tab) {
-         tab.MainView = tab.ViewBits = 4;
-         tab.Graph.MarginLeft = 10;
-         tab.Graph.MarginTop = 36;
-         tab.Graph.MarginRight = tab.Graph.MarginBottom = 27;
-         // The presets are toggle buttons, as the header's layout makes them.
-         for (int i = 16; i <= 18; ++i) tab.Buttons[i].Kind = 1;
-         tab.Buttons[17].Down = 1;
+         tab.SetView(4);
+         tab.DoCommand(17);
          tab.Graph.Quality = 1;
          tab.Graph.LabelMode = 2;
-         return TPoint{300, 300};
+         return GraphPoint(tab);
        },
        Concat({{"Copy the entire table",
                 "Copy graph",

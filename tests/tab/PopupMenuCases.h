@@ -1,11 +1,7 @@
 #pragma once
 // The context menus of the curve controls, as a table of situations with the menu each one
 // shows, read by the test of the menu's items and by the test of the shown control's QMenu
-// alike. The controls are laid out and their items mapped by hand (HandHitMaps.h); the
-// clipboard is one in memory.
-#include <QMimeData>
-#include <memory>
-#include <optional>
+// alike.
 #include <ostream>
 #include <string>
 #include <vector>
@@ -25,24 +21,14 @@ struct ControlShape {
   int style;
 };
 ControlShape ShapeOf(MenuControl control);
-// Sets a control of that shape up, lays it out by hand, and gives it the sheet format.
+// Sets a control of that shape up and gives it the sheet format.
 void MakeMenuControl(MenuControl control, TTabModel& tab, ITextMeasure& measure);
 
 // What the clipboard holds: nothing, a plain text, or a sheet (with its plain text).
 enum class MenuClipboard { Empty, Text, Sheet };
 
-class MemoryClipboard final : public IClipboard {
- public:
-  bool SetMimeData(std::unique_ptr<QMimeData> data) override;
-  bool SetImage(const QImage& image) override;
-  const QMimeData* MimeData() override { return data_.get(); }
-  std::optional<QStringList> Formats() override;
-  // Holds what `content` says, in the sheet format of `format`.
-  void Fill(MenuClipboard content, int format);
-
- private:
-  std::unique_ptr<QMimeData> data_;
-};
+// Puts what `content` says on the clipboard, the sheet in the format `format`.
+void FillClipboard(MenuClipboard content, int format);
 
 struct MenuCase {
   const char* name;
@@ -61,10 +47,13 @@ inline void PrintTo(const MenuCase& c, std::ostream* os) {
 }
 std::vector<std::string> MenuLines(const std::vector<TTabModel::TPopupItem>& items);
 
-// Points of the hand layout: the middle of a cell, of an X or Y header, of a column bar; the
-// middle of a sheet's tab.
-TPoint CellPoint(int col, int row);
-TPoint XHeaderPoint(int col);
-TPoint YHeaderPoint(int row);
-TPoint ColumnBarPoint(int col);
+// Points of the control as it is laid out: the middle of a cell, of an X or Y header, of a
+// column bar, of the graph area, of a sheet's tab; and one in the margin, off every item and
+// the graph.
+TPoint CellPoint(const TTabModel& tab, int col, int row);
+TPoint XHeaderPoint(const TTabModel& tab, int col);
+TPoint YHeaderPoint(const TTabModel& tab, int row);
+TPoint ColumnBarPoint(const TTabModel& tab, int col);
+TPoint GraphPoint(const TTabModel& tab);
 TPoint TabPoint(const TTabModel& tab, int sheet);
+TPoint OffEverything(const TTabModel& tab);

@@ -3,7 +3,6 @@
 // their items say.
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
@@ -11,11 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "HandHitMaps.h"
 #include "PopupMenuCases.h"
 #include "TabFixtures.h"
 #include "foundation/LangText.h"
+#include "platform/qt/RecordingCanvas.h"
+#include "support/MemoryClipboard.h"
+#include "support/MenuActions.h"
 #include "support/TestPrompts.h"
+#include "tab/HeaderButtons.h"
 
 namespace {
 
@@ -31,7 +33,7 @@ class PopupMenuShown : public TabFixture {
     TabFixture::TearDown();
   }
 
-  // The control shown and focused in an active window, then set up and laid out by hand.
+  // The control shown and focused in an active window, then set up.
   void Show(MenuControl control) {
     const ControlShape shape = ShapeOf(control);
     window = std::make_unique<QWidget>();
@@ -58,29 +60,9 @@ class PopupMenuShown : public TabFixture {
     Mouse(QEvent::MouseButtonRelease, at, Qt::NoButton);
   }
 
-  // The menu's actions as the situations write them.
-  std::vector<std::string> Shown() const {
-    std::vector<std::string> lines;
-    for (const QAction* action : tab->PopupMenu->actions()) {
-      if (action->isSeparator()) {
-        lines.push_back("|");
-        continue;
-      }
-      std::string line = action->text().replace("&&", "&").toStdString();
-      if (action->isCheckable()) line += action->isChecked() ? " [x]" : " [ ]";
-      lines.push_back(line);
-    }
-    return lines;
-  }
-  // Chooses the action that reads `text`, as a click on it does.
+  std::vector<std::string> Shown() const { return MenuActionLines(*tab->PopupMenu); }
   void Choose(const QString& text) {
-    for (QAction* action : tab->PopupMenu->actions()) {
-      if (action->text() != text) continue;
-      tab->PopupMenu->hide();
-      action->trigger();
-      return;
-    }
-    ADD_FAILURE() << text.toStdString();
+    EXPECT_TRUE(ChooseMenuAction(*tab->PopupMenu, text)) << text.toStdString();
   }
 
   MemoryClipboard board;
@@ -93,7 +75,7 @@ class PopupMenuShownCase : public PopupMenuShown, public ::testing::WithParamInt
 TEST_P(PopupMenuShownCase, PopsUpItsMenu) {
   const MenuCase& c = GetParam();
   Show(c.control);
-  board.Fill(c.clipboard, tab->ClipboardFormat);
+  FillClipboard(c.clipboard, tab->ClipboardFormat);
   LngIndex = c.language;
   RightClick(c.setup(*tab));
   if (!c.menu.empty()) {
@@ -108,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Situations, PopupMenuShownCase, ::testing::ValuesIn(Men
 TEST_F(PopupMenuShown, TheMenuIsBuiltAnewForEveryRightClick) {
   Show(MenuControl::Window);
   SelectItems(tab->CurSheet->Sel, {{2, 0}});
-  RightClick(CellPoint(2, 0));
+  RightClick(CellPoint(*tab, 2, 0));
   ASSERT_EQ(tab->PopupMenu->actions().size(), 5);
   RightClick(TabPoint(*tab, 1));
   EXPECT_EQ(tab->CurSheetIndex, 1);
@@ -123,9 +105,9 @@ TEST_F(PopupMenuShown, InsertColumnHereOverTheLeftHalfOfAColumnInsertsBeforeIt) 
     a.X.Values[i] = 10 * (i + 1);
     a.Data.Values[i] = 10 + 5 * i;
   }
-  LayOutAndMapByHand(*tab);
+  tab->UpdateVisibleRange();
   SelectItems(a.Sel, {{1, 0}});
-  RightClick({kHandCellsX + static_cast<int>(kHandCellWidth) + 10, CellPoint(1, 0).Y});
+  RightClick({tab->VisibleRects.CellRects[1].Left + 5, CellPoint(*tab, 1, 0).Y});
   Choose("Insert column here");
   EXPECT_EQ(a.X.Count, 4);
   EXPECT_EQ(a.X.Values[1], 15);
@@ -136,30 +118,48 @@ TEST_F(PopupMenuShown, InsertColumnHereOverTheLeftHalfOfAColumnInsertsBeforeIt) 
 
   // The curve holds fifteen points at most.
   a.X.Count = kAdvanceCurvePoints;
-  LayOutAndMapByHand(*tab);
+  tab->UpdateVisibleRange();
   SelectItems(a.Sel, {{7, 0}});
-  RightClick(CellPoint(7, 0));
+  RightClick(CellPoint(*tab, 7, 0));
   Choose("Insert column here");
   ASSERT_EQ(TestPrompts().shown.size(), 1u);
   EXPECT_EQ(TestPrompts().shown[0].text, "Column count is on maximum !\nDelete some first...");
   EXPECT_EQ(a.X.Count, kAdvanceCurvePoints);
 }
 
-TEST_F(PopupMenuShown, DisableSwitchesTheSheetOff) {
+TEST_F(PopupMenuShown, DisableSwitchesTheSheetOffAndOnlyItsTitleShows) {
   Show(MenuControl::SingleTitle);
-  RightClick({400, 150});
+  LoadToolPictures(*tab);
+  RightClick(OffEverything(*tab));
   EXPECT_EQ(Shown(), std::vector<std::string>{"Disable  Advance"});
   Choose("Disable  Advance");
   EXPECT_FALSE(tab->SheetOn());
   EXPECT_EQ(changes, 1);
-  RightClick({400, 150});
+
+  // The title with its off box, and nothing else of the sheet.
+  TRecordingCanvas canvas(tab->Width, tab->Height);
+  tab->PaintPicture(canvas);
+  const std::vector<TCanvasCall> texts = canvas.Of(TCanvasOp::TextOut);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].Text, "Advance");
+  const std::vector<TCanvasCall> pictures = canvas.Of(TCanvasOp::Draw);
+  ASSERT_EQ(pictures.size(), 1u);
+  const TPoint box = pictures[0].Points[0];
+  tab->Redraw();
+  const QImage& off = *tab->ToolBitmaps[kPictureCheckOff];
+  EXPECT_EQ(tab->OffscreenBitmap.Image()
+                .copy(box.X, box.Y, off.width(), off.height())
+                .convertToFormat(QImage::Format_RGB32),
+            off.convertToFormat(QImage::Format_RGB32));
+
+  RightClick(OffEverything(*tab));
   EXPECT_EQ(Shown(), std::vector<std::string>{"Enable  Advance"});
 }
 
 TEST_F(PopupMenuShown, AnAmpersandInALabelStaysAnAmpersand) {
   Show(MenuControl::SingleTitle);
   tab->SetSheetLabel(0, "Fuel & advance");
-  RightClick({400, 150});
+  RightClick(OffEverything(*tab));
   ASSERT_FALSE(tab->PopupMenu->actions().empty());
   EXPECT_EQ(tab->PopupMenu->actions()[0]->text(), "Disable  Fuel && advance");
 }
