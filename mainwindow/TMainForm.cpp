@@ -8,6 +8,7 @@
 #include "comm/FrameProtocol.h"
 #include "comm/ProtocolTable.h"
 #include "foundation/LangText.h"
+#include "graphviews/GraphViews.h"
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   setObjectName("MainForm");
@@ -29,6 +30,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   Timer1->setInterval(55);
   connect(Timer1, &QTimer::timeout, this, &TMainForm::Timer1Timer);
 
+  InstallGraphViews();
   CreateControls();
   ConnectViewCommands();
   ConnectUnitCommands();

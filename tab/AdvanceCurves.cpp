@@ -52,6 +52,7 @@ void SetUpAdvanceCurves(TTabModel& tab) {
   tab.VisibleRows = 8;
   tab.Graph.RefX = ZeroedPositions();
   tab.Graph.RefY = ZeroedPositions();
+  tab.Graph.RefSize = kAdvanceCurvePoints;
   for (const Curve& curve : kCurves) {
     const int i = tab.AddSheet(curve.label, "RPM", "TP", "###Advance##Vorzündung##Předstih",
                                kAdvanceCurvePoints, kRows, kCurveFlags);

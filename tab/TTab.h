@@ -463,6 +463,10 @@ class TTabModel : public ICurvePrintLook {
   // ---- graph views
   // Defined by graphviews/, which installs them in the view handler tables; tab/ never calls
   // them directly.
+
+  // Platform hook: put the mouse pointer at a client position (a dragged graph item makes the
+  // pointer follow it when the scales change). Without a window it does nothing.
+  virtual void WarpPointer(int, int) {}
   void AxisSpan(int role, int* min, int* max);
   void ValueSpan(int* min, int* max, int* stackOffset, int* firstCurveTop);
   void AutoRange();
@@ -554,6 +558,9 @@ class TTab : public QWidget, public TTabModel {
   // Fills PopupMenu anew with the model's menu for the mouse position, every item a checkable
   // action where it carries a check mark.
   void BuildPopupMenu();
+
+  // ---- graph views (Qt side)
+  void WarpPointer(int x, int y) override;
 
  protected:
   bool event(QEvent* event) override;

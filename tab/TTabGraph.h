@@ -10,6 +10,11 @@
 struct CAxe;
 struct TSel;
 
+// Slots of the screen positions: index curve x 50 + point. A sheet whose graphs swap its axes
+// draws up to 50 curves (its X points) of up to 30 points, so 50 x 50 slots hold every index.
+constexpr int kGraphCurveSlots = kMaxCols;
+constexpr int kGraphPointSlots = kMaxCols * kGraphCurveSlots;
+
 struct TTabGraph {
   TTabGraph() {
     for (TRect& r : HitRects.ColRects) r = kNoRect;
@@ -31,11 +36,13 @@ struct TTabGraph {
   THitRects HitRects;
   TSel* Sel = nullptr;  // the current sheet's selection
   // Screen x and y of each drawn point, index curve x 50 + point.
-  std::unique_ptr<int[]> PointX = std::make_unique<int[]>(kMaxCells);
-  std::unique_ptr<int[]> PointY = std::make_unique<int[]>(kMaxCells);
-  // Screen positions of the reference points; allocated by the control's owner, freed here.
+  std::unique_ptr<int[]> PointX = std::make_unique<int[]>(kGraphPointSlots);
+  std::unique_ptr<int[]> PointY = std::make_unique<int[]>(kGraphPointSlots);
+  // Screen positions of the reference points, index curve x 50 + point; allocated by the
+  // control's owner with RefSize entries each, freed here. Nothing is written beyond RefSize.
   std::unique_ptr<int[]> RefX;
   std::unique_ptr<int[]> RefY;
+  int RefSize = 0;
   // Screen y of each curve's lead-in point.
   std::unique_ptr<int[]> LeadY = std::make_unique<int[]>(kMaxCols);
   // Shift and Ctrl as the control's tick last saw them.

@@ -12,7 +12,12 @@ bool Contains(const TRect& r, int x, int y) {
 
 }  // namespace
 
+// A graph view that put the pointer somewhere itself (SkipMouseMove) has stored that place as
+// the mouse position already, so the move the pointer's jump causes lands on it and is dropped
+// here like any move that goes nowhere. Where the platform sends no such move, the next real
+// move is not taken for it: any move clears the mark.
 void TTabModel::SetMousePos(int x, int y) {
+  SkipMouseMove = 0;
   if (x == MouseX && y == MouseY) return;
   MouseX = x;
   MouseY = y;
@@ -20,10 +25,6 @@ void TTabModel::SetMousePos(int x, int y) {
 }
 
 void TTabModel::ProcessMouseMove() {
-  if (SkipMouseMove) {
-    SkipMouseMove = 0;
-    return;
-  }
   if (!Active || !CurSheet) return;
   HoverSizeAll = 0;
   HoverCross = 0;

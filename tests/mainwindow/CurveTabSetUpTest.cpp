@@ -43,13 +43,9 @@ TEST_F(CurveWindow, TheControlStandsInTheCurveAreaWithTheTwoCurves) {
   EXPECT_EQ(ClipboardFormatMimeType(tab.ClipboardFormat), "application/x-cf-varnholt-sheet");
   EXPECT_EQ(tab.AutoscrollFlag, &TabAutoscroll);
   EXPECT_EQ(TabAutoscroll, 1);
-  // The graph's reference positions and each sheet's reference curve: 15 points, zeroed until
-  // the image fills the curves in.
+  // The graph's reference positions, room for 15 points, and each sheet's reference curve.
   ASSERT_TRUE(tab.Graph.RefX && tab.Graph.RefY);
-  for (int i = 0; i < 15; ++i) {
-    EXPECT_EQ(tab.Graph.RefX[i], 0);
-    EXPECT_EQ(tab.Graph.RefY[i], 0);
-  }
+  EXPECT_EQ(tab.Graph.RefSize, 15);
   for (int s = 0; s < 2; ++s) EXPECT_TRUE(Sheet(s).X.RefValues && Sheet(s).Data.RefValues);
 }
 

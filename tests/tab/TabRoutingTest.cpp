@@ -87,10 +87,28 @@ TEST_F(TabRouting, AMoveOnlyCountsWhenThePositionChanges) {
   const size_t moves = tab.Count("TableMouseMove");
   tab.SetMousePos(110, 10);
   EXPECT_EQ(tab.Count("TableMouseMove"), moves);
+}
+
+// A view that moved the pointer stores where it put it; the move that the jump causes lands
+// there and is dropped, but a real move elsewhere is never taken for it.
+TEST_F(TabRouting, OnlyTheMoveOntoTheWarpedPositionIsDropped) {
+  tab.SetMousePos(110, 10);
+  const size_t moves = tab.Count("TableMouseMove");
+  tab.MouseX = 140;
+  tab.MouseY = 12;
   tab.SkipMouseMove = 1;
-  tab.SetMousePos(111, 10);
+  tab.SetMousePos(140, 12);
   EXPECT_EQ(tab.Count("TableMouseMove"), moves);
   EXPECT_EQ(tab.SkipMouseMove, 0);
+  // No move came for the jump: the next one is the user's and counts.
+  tab.SkipMouseMove = 1;
+  tab.SetMousePos(141, 12);
+  EXPECT_EQ(tab.Count("TableMouseMove"), moves + 1);
+  EXPECT_EQ(tab.SkipMouseMove, 0);
+  // The mark never swallows a move that the control makes itself.
+  tab.SkipMouseMove = 1;
+  tab.ProcessMouseMove();
+  EXPECT_EQ(tab.Count("TableMouseMove"), moves + 2);
 }
 
 TEST_F(TabRouting, APushButtonRunsItsCommandOnTheRelease) {

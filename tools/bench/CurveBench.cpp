@@ -1,8 +1,11 @@
 // Figures of the curve control's painting: the window's control (1101 x 403, both advance
 // curves of preset 0, the live point on curve A and three cells selected) redrawn into its
-// off-screen picture 1,000 times, and laid out again and redrawn 1,000 times. Prints the median
-// and the 99th percentile of each against the target of a twentieth of the 55 ms tick; the exit
-// code is 0 unless the run itself failed.
+// off-screen picture 1,000 times, first with the table alone and then with the 2D graph below
+// it as the window shows it, and laid out again and redrawn 1,000 times; then 1,000 steps of a
+// point dragged in the 2D graph, each a mouse move that sets the point, puts the curve in
+// order, ranges the graph again, and the redraw that follows. Prints the median and the 99th
+// percentile of each against the target of a twentieth of the 55 ms tick; the exit code is 0
+// unless the run itself failed.
 #include <stdlib.h>
 
 #include <QGuiApplication>
@@ -13,6 +16,7 @@
 #include <functional>
 #include <vector>
 
+#include "graphviews/GraphViews.h"
 #include "params/Defaults.h"
 #include "params/ParamImage.h"
 #include "tab/AdvanceCurves.h"
@@ -84,14 +88,46 @@ int main(int argc, char** argv) {
   }
 
   std::printf("curve control %d x %d, %d runs each\n", tab.Width, tab.Height, kRuns);
-  Print("redraw", Times([&] {
-          tab.RepaintFlags |= 1;
-          tab.Redraw();
-        }));
+  const auto redraw = [&] {
+    tab.RepaintFlags |= 1;
+    tab.Redraw();
+  };
+  Print("redraw, table alone", Times(redraw));
+  InstallGraphViews();
+  tab.RepaintFlags |= 2;
+  tab.Redraw();
+  if (!(tab.ViewBits & 2)) {
+    std::fprintf(stderr, "the control shows no 2D graph\n");
+    return 1;
+  }
+  Print("redraw with 2D graph", Times(redraw));
   Print("relayout and redraw", Times([&] {
           tab.LayoutHeader();
           tab.RepaintFlags |= 2;
           tab.Redraw();
         }));
+
+  // Point 0 of curve A grabbed and moved up and down by a degree and a half.
+  const int x = tab.Graph.PointX[0];
+  const int y = tab.Graph.PointY[0];
+  tab.SetMousePos(x, y);
+  tab.ProcessLButtonDown();
+  if (!tab.Graph.Dragging) {
+    std::fprintf(stderr, "the point could not be grabbed\n");
+    return 1;
+  }
+  int run = 0;
+  int moved = 0;
+  const int32_t before = tab.Sheets[0].Data.Values[0];
+  Print("2D point drag step", Times([&] {
+          tab.SetMousePos(x, ++run % 2 ? y - 22 : y);
+          moved += tab.Sheets[0].Data.Values[0] != before;
+          tab.Redraw();
+        }));
+  tab.ProcessLButtonUp();
+  if (moved != kRuns / 2) {
+    std::fprintf(stderr, "the dragged point moved on %d of %d steps\n", moved, kRuns);
+    return 1;
+  }
   return 0;
 }
