@@ -1,6 +1,8 @@
 // The context menu of the window's curve control: a right click on a cell of the shown curve, on
-// the tab of the other curve, in the window's languages, and its items' edits reaching the image.
+// the tab of the other curve and on the graph, in the window's languages, and its items' edits
+// reaching the image.
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <string>
 #include <vector>
@@ -105,6 +107,17 @@ TEST_F(CurveContextMenu, TheTabOfTheOtherCurveOffersItsTableAndTakesTheCopiedOne
   Choose("Copy the entire table");
   RightClickTab(1);
   EXPECT_EQ(Shown(), (std::vector<std::string>{"Copy the entire table", "Paste table"}));
+}
+
+TEST_F(CurveContextMenu, EmptyGraphSpaceOffersTheTableAndTheGraph) {
+  // The 2D graph stands below the table; its top edge is clear of the curves.
+  const TTabGraph& graph = Tab().Graph;
+  ASSERT_TRUE(Tab().ViewBits & 2);
+  RightClick(QPoint((graph.MarginLeft + Tab().Width - graph.MarginRight) / 2, graph.MarginTop + 3));
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"Copy the entire table", "Copy graph"}));
+  Choose("Copy graph");
+  ASSERT_NE(board.MimeData(), nullptr);
+  EXPECT_TRUE(board.MimeData()->hasImage());
 }
 
 }  // namespace
