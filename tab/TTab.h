@@ -17,6 +17,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/ColorRef.h"
 #include "platform/core/TRect.h"
@@ -423,6 +424,54 @@ class TTabModel : public ICurvePrintLook {
   int EditTextPressed = 0;
 
   // ---- context menu
+  // One line of the context menu: an item with its caption in the current language (UTF-8),
+  // whether it carries a check mark and whether the mark is set, and the handler that its click
+  // runs; a separator has an empty caption and no handler.
+  struct TPopupItem {
+    std::string Caption;
+    int Checkable = 0;
+    int Checked = 0;
+    void (TTabModel::*Click)() = nullptr;
+  };
+  // The context menu for the mouse position, decided from what lies under the point, what is
+  // selected, what the clipboard holds, the views the control may show and the axes that may
+  // be switched; keeps the point in PopupPoint for the insert handlers. Never a separator first,
+  // last or twice in a row.
+  std::vector<TPopupItem> BuildPopupMenu();
+  // The items' handlers, each doing the one thing its item says.
+  void PopupEnableClick();
+  void PopupCopyClick();
+  void PopupCopyTableClick();
+  void PopupCopyGraphClick();
+  void PopupPasteClick();
+  void PopupInterpolateClick();
+  // Insert a row or column before the one under the menu's point, or after it from the point's
+  // lower or right half.
+  void PopupInsertRowClick();
+  void PopupInsertColumnClick();
+  void PopupDeleteRowsClick();
+  void PopupDeleteColumnsClick();
+  void PopupAutoscrollOnClick();
+  void PopupAutoscrollOffClick();
+  void PopupTopViewClick();
+  void PopupIso1ViewClick();
+  void PopupIso2ViewClick();
+  void PopupWireModelClick();
+  void PopupOneColorClick();
+  void PopupHeightColors0Click();
+  void PopupHeightColors1Click();
+  void PopupHeightColors2Click();
+  void PopupHeightColors3Click();
+  void PopupNoValuesClick();
+  void PopupActiveValueClick();
+  void PopupInterestingValuesClick();
+  void PopupAllValuesClick();
+  void PopupViewTableClick();
+  void PopupView2DClick();
+  void PopupView3DClick();
+  void PopupUseOnlyXClick();
+  void PopupUseOnlyYClick();
+  void PopupUseBothClick();
 
   // ---- clipboard
   // Commands 0, 1, 2 and 40: Copy, Copy the entire table, Paste, Copy graph.
@@ -559,6 +608,8 @@ class TTab : public QWidget, public TTabModel {
   void ShowPopupMenu(int x, int y) override;
 
   // ---- context menu (Qt side)
+  // Fills PopupMenu anew with the model's menu for the mouse position, every item a checkable
+  // action where it carries a check mark.
   void BuildPopupMenu();
 
   // ---- graph views (Qt side)
