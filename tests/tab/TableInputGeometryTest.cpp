@@ -208,53 +208,42 @@ TEST(TableInputGeometry, TheSelectAllAreaAndTheTitles) {
   }
 }
 
-TEST(TableInputGeometry, ADragFromTheFillHandleExtendsAndFlipsInsideTheTable) {
+// Mode 1 extends from the fill handle, mode 2 moves by an edge; the table has 20 x 12 points,
+// the curves 15 x 1.
+TEST(TableInputGeometry, ADragAimsInsideTheTableExtendingFlippedOrMovedWhole) {
   struct Case {
+    int mode;
     Box box;
     int dc;
     int dr;
     Box target;
+    int rows = 12;
   };
   const Case cases[] = {
-      {{3, -1, 4, -1}, 3, 0, {3, -1, 7, -1}},
-      {{3, -1, 4, -1}, -1, 0, {3, -1, 3, -1}},
+      {1, {3, -1, 4, -1}, 3, 0, {3, -1, 7, -1}},
+      {1, {3, -1, 4, -1}, -1, 0, {3, -1, 3, -1}},
       // Back past the first column: the block grows from the other side.
-      {{3, -1, 4, -1}, -4, 0, {0, -1, 3, -1}},
-      {{3, -1, 4, -1}, -9, 0, {0, -1, 3, -1}},
-      {{3, -1, 4, -1}, 30, 2, {3, -1, 19, -1}},
-      {{2, 1, 3, 2}, 1, 2, {2, 1, 4, 4}},
-      {{2, 1, 3, 2}, 0, -3, {2, 0, 3, 1}},
-      {{-1, 3, -1, 4}, 5, 2, {-1, 3, -1, 6}},
-      {{-1, 3, -1, 4}, 0, 20, {-1, 3, -1, 11}},
+      {1, {3, -1, 4, -1}, -4, 0, {0, -1, 3, -1}},
+      {1, {3, -1, 4, -1}, -9, 0, {0, -1, 3, -1}},
+      {1, {3, -1, 4, -1}, 30, 2, {3, -1, 19, -1}},
+      {1, {2, 1, 3, 2}, 1, 2, {2, 1, 4, 4}},
+      {1, {2, 1, 3, 2}, 0, -3, {2, 0, 3, 1}},
+      {1, {-1, 3, -1, 4}, 5, 2, {-1, 3, -1, 6}},
+      {1, {-1, 3, -1, 4}, 0, 20, {-1, 3, -1, 11}},
+      {1, {3, 0, 4, 0}, 2, 2, {3, 0, 6, 0}, 1},
+      // A moved block is pushed back inside and keeps its size.
+      {2, {2, 1, 3, 2}, 1, 1, {3, 2, 4, 3}},
+      {2, {2, 1, 3, 2}, -5, 0, {0, 1, 1, 2}},
+      {2, {2, 1, 3, 2}, 20, 0, {18, 1, 19, 2}},
+      {2, {2, 1, 3, 2}, -5, 15, {0, 10, 1, 11}},
+      {2, {3, 2, 2, 1}, -1, -4, {1, 0, 2, 1}},
+      {2, {2, -1, 5, -1}, 30, 4, {16, -1, 19, -1}},
+      {2, {-1, 3, -1, 5}, 2, -4, {-1, 0, -1, 2}},
   };
   for (const Case& c : cases) {
     Box target{};
-    DragTarget(1, c.box.data(), c.dc, c.dr, 20, 12, target.data());
-    EXPECT_EQ(target, c.target) << c.dc << "," << c.dr;
-  }
-  // The curves' single row stays.
-  Box target{};
-  DragTarget(1, Box{3, 0, 4, 0}.data(), 2, 2, 15, 1, target.data());
-  EXPECT_EQ(target, (Box{3, 0, 6, 0}));
-}
-
-TEST(TableInputGeometry, AMovedBlockIsPushedBackInsideKeepingItsSize) {
-  struct Case {
-    Box box;
-    int dc;
-    int dr;
-    Box target;
-  };
-  const Case cases[] = {
-      {{2, 1, 3, 2}, 1, 1, {3, 2, 4, 3}},      {{2, 1, 3, 2}, -5, 0, {0, 1, 1, 2}},
-      {{2, 1, 3, 2}, 20, 0, {18, 1, 19, 2}},   {{2, 1, 3, 2}, -5, 15, {0, 10, 1, 11}},
-      {{3, 2, 2, 1}, -1, -4, {1, 0, 2, 1}},    {{2, -1, 5, -1}, 30, 4, {16, -1, 19, -1}},
-      {{-1, 3, -1, 5}, 2, -4, {-1, 0, -1, 2}},
-  };
-  for (const Case& c : cases) {
-    Box target{};
-    DragTarget(2, c.box.data(), c.dc, c.dr, 20, 12, target.data());
-    EXPECT_EQ(target, c.target) << c.dc << "," << c.dr;
+    DragTarget(c.mode, c.box.data(), c.dc, c.dr, 20, c.rows, target.data());
+    EXPECT_EQ(target, c.target) << c.mode << ": " << c.dc << "," << c.dr;
   }
 }
 
