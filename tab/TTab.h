@@ -395,13 +395,33 @@ class TTabModel : public ICurvePrintLook {
   int CellStep(int col, int row, int n);
 
   // ---- table mouse and keys
+  // The mouse moved: a running block drag or scroll-bar drag follows it, the editor's text
+  // selection follows a press held on the edited item; else the hovers of the selection frame,
+  // its fill handle, the corner marks, the spin pair and the scroll bars, and a rubber band.
   virtual void TableMouseMove();
+  // The left button went down over the table: a spin button, a corner mark, the editor's text,
+  // a block drag, select all, an axis title, a scroll bar or a rubber band. 0 when the press
+  // lay outside the table.
   virtual int TableMouseDown();
+  // The left button came up: a spin click steps once, a block drag is applied, a scroll bar
+  // lets go; else a rubber band is committed and 0 returned.
   virtual int TableMouseUp();
+  // Selects what the context menu acts on; always 0, as the menu follows.
   virtual int TableRightButtonDown();
+  // Opens the editor on an editable item with all of its text selected, or presses a spin
+  // button again.
   virtual int TableDblClick();
+  // step +1 or -1: the item beside the spin pair steps; 0 when the pair is not shown.
   virtual int TableMouseWheel(int step);
+  // The table's keys: typing, the editor's keys, Enter, Esc, Backspace, Delete, Insert and the
+  // navigation keys. Non-zero when consumed.
   virtual int TableKey(int code);
+  // The left button is held, as the last mouse event said; the window keeps it through
+  // SetLeftButton, which also ends a press on the edited text when the button is up.
+  int LeftButtonHeld = 0;
+  void SetLeftButton(int held);
+  // A press that began on the edited item is held: the text selection follows the mouse.
+  int EditTextPressed = 0;
 
   // ---- context menu
   // One line of the context menu: an item with its caption in the current language (UTF-8),
@@ -526,6 +546,39 @@ class TTabModel : public ICurvePrintLook {
   // How far the mouse stands outside the shown cells, negative left of or above them.
   int DistanceOutsideX() const;
   int DistanceOutsideY() const;
+
+  // ---- table mouse and keys (private)
+  // Whether an item (col, -1 an X point; -1, row a Y point; else a cell) has an editable axis.
+  bool ItemEditable(int col, int row) const;
+  // A result of a scroll bar's call: a moved bar runs its command, a redraw is asked for.
+  int ScrollBarResult(const TTabScroll& bar, int result);
+  // Both bars take the mouse position.
+  void AimScrollBars();
+  void FollowDragTarget();
+  bool FollowScrollThumb();
+  void FollowEditSelection();
+  void HoverFrameAndCorners();
+  // Hides the spin pair, with a redraw when it was shown.
+  void HideSpin();
+  // The spin pair's hover, its press cancelled when the mouse has left it, and its place beside
+  // the item (col, row) of family `kind` under the mouse; false when nothing else may follow.
+  bool HoverSpinPair(int col, int row, int kind);
+  // Makes the items of one kind (1 cells, 2 X points, 4 Y points) of columns c0..c1 and rows
+  // r0..r1 the selection, as a band of them.
+  void SelectBlock(int kind, int c0, int c1, int r0, int r1);
+  // Every item of a kind.
+  void SelectAllOf(int kind);
+  int PressSelectAllOrTitle();
+  // Both bars' presses; the or of their results.
+  int PressScrollBars();
+  // A right click on an item of the hit families m selects it unless it is selected already.
+  void RightClickItem(int m, int col, int row);
+  int EditorKey(int code);
+  int ClosedEditorKey(int code);
+  // Removes characters from..to - 1 of the editor's text.
+  void DeleteEditText(int from, int to);
+  // The caret to a new place: with Shift it extends the text selection, else it drops it.
+  void MoveEditCaret(int caret);
 
   // ---- inline editor and navigation (private)
   // The client rectangle of the edited item, edges included.

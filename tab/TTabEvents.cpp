@@ -135,6 +135,8 @@ void TTab::RouteInput(QEvent* event) {
   const auto* mouse = static_cast<QMouseEvent*>(event);
   const QPoint at = mouse->position().toPoint();
   const Qt::MouseButton button = mouse->button();
+  // The buttons held come with the event itself.
+  SetLeftButton((mouse->buttons() & Qt::LeftButton) ? 1 : 0);
   switch (event->type()) {
     case QEvent::MouseMove:
       SetMousePos(at.x(), at.y());

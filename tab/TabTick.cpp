@@ -1,11 +1,11 @@
 // The control's tick: caret, spin auto-repeat, live point, autoscroll, scroll-bar repeat,
 // language, delayed commit and redraw. The owner's timer calls it once per tick.
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 #include "foundation/LangText.h"
 #include "tab/TTab.h"
+#include "tab/TableInputGeometry.h"
 
 namespace {
 
@@ -31,13 +31,6 @@ int BandFamily(int bandKind) {
   for (int family : {1, 2, 4, 8, 16})
     if (bandKind & family) return family;
   return 0;
-}
-
-// The mouse position held strictly inside the shown cells from `first` to `end`.
-int InsideCells(int position, int first, float end) {
-  const float last = end - 1;
-  if (position >= last) position = static_cast<int>(std::ceil(last)) - 1;
-  return std::max(position, first + 1);
 }
 
 }  // namespace
@@ -138,9 +131,10 @@ void TTabModel::TickBandAutoscroll() {
   // The anchor stays on the item it started on as the cells move under it.
   sel.AnchorX -= static_cast<int>((CurSheet->X.First - firstCol) * CellWidth);
   sel.AnchorY -= static_cast<int>((CurSheet->Y.First - firstRow) * CellHeight);
-  const int x = InsideCells(MouseX, CellsX, CellsX + ShownCols * CellWidth);
-  const int y = InsideCells(MouseY, CellsY, CellsY + ShownRows * CellHeight);
-  if (sel.TrackBand(&AllRects, x, y, 0)) RepaintFlags |= 1;
+  const int x = InsideShownCells(MouseX, CellsX, CellsX + ShownCols * CellWidth);
+  const int y = InsideShownCells(MouseY, CellsY, CellsY + ShownRows * CellHeight);
+  // Marked again even when the held point has not moved: the cells have moved under it.
+  if (sel.TrackBand(&AllRects, x, y, 1)) RepaintFlags |= 1;
 }
 
 void TTabModel::TickDragAutoscroll() {
